@@ -1,0 +1,89 @@
+"""Packs named pictures into content/atlases/NAME.png and NAME.json.
+
+    write_atlas("Interface", {"Panel": Sprite(image, border=(24, 24, 24, 24)), "Icon_Close": image})
+
+The packing depends only on the sprites' names and sizes. Every sprite is ringed by copies of its own edge pixels, and
+transparent pixels take the colour of the nearest visible one, so that filtering shows neither a neighbour nor a dark fringe.
+"""
+
+import json
+import subprocess
+from dataclasses import dataclass
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+from scipy import ndimage
+
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+PADDING = 4
+FRINGE = 6
+WIDTHS = (256, 512, 1024, 2048, 4096)
+
+
+@dataclass
+class Sprite:
+    image: Image.Image
+    border: tuple = None  # left, top, right, bottom; nine-slice sprites only
+
+
+def _padded(image):
+    pixels = np.array(image.convert("RGBA"))
+    clear = pixels[..., 3] == 0
+    if clear.any() and not clear.all():
+        distance, (rows, columns) = ndimage.distance_transform_edt(clear, return_indices=True)
+        pixels[..., :3] = pixels[rows, columns, :3]
+        pixels[distance > FRINGE] = 0
+    return Image.fromarray(np.pad(pixels, ((PADDING, PADDING), (PADDING, PADDING), (0, 0)), mode="edge"))
+
+
+def _place(sizes, width):
+    """Skyline packing, tallest first. Returns each name's corner and the height used."""
+    skyline = np.zeros(width, dtype=int)
+    corners = {}
+    for name in sorted(sizes, key=lambda name: (-sizes[name][1], -sizes[name][0], name)):
+        w, h = sizes[name]
+        floors = np.lib.stride_tricks.sliding_window_view(skyline, w).max(axis=1)
+        x = int(floors.argmin())
+        corners[name] = (x, int(floors[x]))
+        skyline[x : x + w] = floors[x] + h
+    return corners, int(skyline.max())
+
+
+def _layout(sizes):
+    widest = max(w for w, _ in sizes.values())
+    for width in WIDTHS:
+        if width >= widest:
+            corners, height = _place(sizes, width)
+            if height <= min(width * 2, WIDTHS[-1]):
+                return corners, (width, (height + 3) // 4 * 4)
+    raise ValueError(f"the sprites do not fit in {WIDTHS[-1]} x {WIDTHS[-1]}")
+
+
+def write_atlas(name, sprites, aliases=None, quantise=False):
+    """Writes the atlas. `sprites` maps names to a Sprite or a PIL image; `aliases` maps further names to one of those.
+
+    `quantise` reduces the sheet to a palette: about a third of the size, at the price of grain in soft gradients.
+    """
+    sprites = {key: value if isinstance(value, Sprite) else Sprite(value) for key, value in sprites.items()}
+    tiles = {key: _padded(sprite.image) for key, sprite in sprites.items()}
+    corners, size = _layout({key: tile.size for key, tile in tiles.items()})
+
+    sheet = Image.new("RGBA", size)
+    entries = {}
+    for key, (x, y) in corners.items():
+        sheet.paste(tiles[key], (x, y))
+        entries[key] = {"rect": [x + PADDING, y + PADDING, *sprites[key].image.size]}
+        if sprites[key].border:
+            entries[key]["border"] = list(sprites[key].border)
+    for alias, key in (aliases or {}).items():
+        entries[alias] = entries[key]
+
+    folder = CONTENT / "atlases"
+    folder.mkdir(parents=True, exist_ok=True)
+    picture = folder / f"{name}.png"
+    sheet.save(picture)
+    if quantise:
+        subprocess.run(["pngquant", "--force", "--strip", "--output", picture, picture], check=True)
+    lines = ",\n".join(f"    {json.dumps(key)}: {json.dumps(entries[key])}" for key in sorted(entries))
+    (folder / f"{name}.json").write_text(f'{{\n  "texture": "atlases/{name}.png",\n  "sprites": {{\n{lines}\n  }}\n}}\n')
