@@ -9,13 +9,13 @@ transparent pixels take the colour of the nearest visible one, so that filtering
 import json
 import subprocess
 from dataclasses import dataclass
-from pathlib import Path
 
 import numpy as np
 from PIL import Image
 from scipy import ndimage
 
-CONTENT = Path(__file__).resolve().parents[2] / "content"
+from lib import CONTENT
+
 PADDING = 4
 FRINGE = 6
 WIDTHS = (256, 512, 1024, 2048, 4096)
