@@ -1,0 +1,25 @@
+// Sends "OnTouchBegin", "OnTouch" and "OnTouchEnd" to the object under the player's finger, usually a tile.
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/Physics.h"
+#include "foundation/Common.h"
+
+namespace engine {
+class Camera;
+}
+
+class Zarn_ScreenRaycaster : public Component {
+public:
+    static void Describe(Description<Zarn_ScreenRaycaster>& type);
+
+    Ref<Camera> cam;
+    Ray ray;
+    std::optional<RayHit> curHit;
+
+    void MouseInputRaycaster();
+
+private:
+    void OnUpdate() override;
+};
