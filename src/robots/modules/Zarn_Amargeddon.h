@@ -1,0 +1,25 @@
+// The missile of one armageddon strike. It tells the simulation phase when it has exploded.
+#pragma once
+
+#include "engine/content/Template.h"
+#include "foundation/Common.h"
+
+class Zarn_Tile;
+
+class Zarn_Amargeddon : public Component {
+public:
+    static void Describe(Description<Zarn_Amargeddon>& type);
+
+    void Init(Ref<Zarn_Tile> target);
+
+    float speed = 30;
+    float height = 30;
+    Ref<Template> explosionEffectPrefab;
+    Ref<Zarn_Tile> targetTile;
+    bool isTriggered = false;
+
+private:
+    void OnTriggerEnter(Ref<Collider> other) override;
+    Routine Fly(Vector3 target);
+    void Explode();
+};
