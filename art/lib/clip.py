@@ -12,6 +12,8 @@ SMOOTH = (0.156, 0.5, 0.844, 1)
 SNAP = (0.7, 0.96, 1)
 ACCELERATE = (0.11, 0.44, 1)
 
+_SHORTEST_STEP = 0.08  # seconds; easing finer than this only makes files larger
+
 
 @dataclass
 class Track:
@@ -47,7 +49,7 @@ class Clip:
         """The keys as linear tracks over the rest pose of `nodes`, a dictionary by name."""
         tracks = []
         for (name, path), keys in self._keys.items():
-            fractions, values = _flatten(keys, largest_step=60 if path == "rotation" else np.inf)
+            fractions, values = _flatten(keys, self.seconds, largest_step=60 if path == "rotation" else np.inf)
             node = nodes[name]
             if path == "translation":
                 values = node.position + values
@@ -59,7 +61,7 @@ class Clip:
         return tracks
 
 
-def _flatten(keys, largest_step):
+def _flatten(keys, seconds, largest_step):
     """Samples eased keys into points from fraction 0 to 1 that straight lines can join."""
     ordered = sorted(keys.items())
     fractions, values = [0], [ordered[0][1][0]]
@@ -68,7 +70,8 @@ def _flatten(keys, largest_step):
         if fraction <= start:
             continue
         distance = np.abs(value - origin).max()
-        steps = len(ease) * int(distance / len(ease) / largest_step + 1) if distance else 1
+        eased = min(len(ease), int((fraction - start) * seconds / _SHORTEST_STEP) + 1) if distance else 1
+        steps = eased * int(distance / eased / largest_step + 1)
         for moment in np.arange(1, steps + 1) / steps:
             fractions.append(fraction - (fraction - start) * (1 - moment))
             values.append(origin + (value - origin) * np.interp(moment * len(ease), range(len(ease) + 1), (0, *ease)))

@@ -1,0 +1,1 @@
+"""The four robots: their parts, skins, faces and clips."""
