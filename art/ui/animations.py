@@ -24,7 +24,7 @@ def banner(words, size, colour, w, h, t, ornament):
     body = shape(band, dark(colour, 0.82), fill_opacity=0.94, stroke=colour, stroke_width=h / 40)
     body += group(ornament(colour, w, h), opacity=ease_out(t, 0.35, 0.8))
     arrival = ease_out(t, 0.15, 0.6)
-    slam = f"translate({w / 2} {h / 2}) scale({1 + 0.1 * (1 - arrival)} {1 + 0.8 * (1 - arrival)})"
+    slam = f"translate({w / 2} {h / 2}) scale({1 + 0.3 * (1 - arrival)})"
     body += group(group(headline(words, -size * 0.06, size * 0.31, size, colour), transform=slam), opacity=arrival)
     body += shape(band, light(colour, 0.7), opacity=max(0, 0.55 - abs(t - 0.55) * 2.2))
     return render(body, w, h)

@@ -66,7 +66,8 @@ def panels():
 def button_colours(colour, state, edge=None):
     """Top, bottom and edge colours of a button's face."""
     if state == "d":
-        return DULL, dark(DULL, 0.2), light(DULL, 0.08)
+        dull = light(DULL, 0.36) if colour == AMBER else DULL  # the amber button carries dark text
+        return dull, dark(dull, 0.2), light(dull, 0.08)
     if state == "p":
         return dark(colour, 0.3), dark(colour, 0.15), edge and CYAN or dark(colour, 0.05)
     if state == "h":
