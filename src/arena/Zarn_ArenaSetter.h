@@ -14,13 +14,6 @@
 class TokyoHologramWall;
 class Zarn_Robot;
 
-// A request to put a player's robot on square (x, y).
-struct RobotPlaceData {
-    int playerNumber = 0;
-    int x = 0;
-    int y = 0;
-};
-
 class Zarn_ArenaSetter : public Component {
 public:
     using TilePosInArena = Zarn_Tile::TilePosInArena;

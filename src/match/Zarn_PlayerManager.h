@@ -8,7 +8,7 @@
 
 #include "match/Zarn_PlayerInfo.h"
 
-class Zarn_RobotBehavior;
+struct Zarn_RobotBehavior;
 
 class Zarn_PlayerManager : public Component {
 public:
