@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -72,6 +73,8 @@ enum class Hold { ForTheRun, Counted };
 
 Ref<Asset> Load(std::string_view address, AssetMaker maker, Hold hold);
 void InNextFrame(std::function<void()> work);
+void CompleteLoads();
+void Reset();
 [[noreturn]] void ThrowWrongType(std::string_view address);
 
 template <class T>

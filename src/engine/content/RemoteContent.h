@@ -30,4 +30,9 @@ struct Download {
 
 Download Fetch(std::string label);
 
+namespace detail {
+// Lists what earlier runs have downloaded.
+void Open(const std::string& dataFolder);
+}
+
 }  // namespace engine::RemoteContent

@@ -1,7 +1,10 @@
 // HTTP requests. They run on a thread of their own, so an unreachable host never stalls a frame.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +27,15 @@ namespace Http {
 
 // Completes on the main thread, within the time-out.
 Pending<HttpResponse> Get(std::string url, float timeoutSeconds);
+
+// For a large body: it gives up only when nothing has come for that long, or when more than maxBytes come. `received`
+// counts the bytes as they arrive.
+Pending<HttpResponse> Download(std::string url, float stallSeconds, std::int64_t maxBytes,
+                               std::shared_ptr<std::atomic<std::int64_t>> received);
+
+namespace detail {
+void CancelAll();
+}
 
 }  // namespace Http
 

@@ -36,6 +36,10 @@ bool IsPaused();
 void Quit();
 bool IsQuitting();
 
+namespace detail {
+void Begin(Language language, Vector2 screenSize, const std::string& dataFolder);
+}
+
 }  // namespace Application
 
 }  // namespace engine

@@ -36,6 +36,8 @@ public:
     // Enabled, awake and on an active object.
     bool IsRunning() const { return running_; }
     void SetEnabled(bool enabled);
+    // Rises with the order of creation.
+    std::uint64_t Serial() const { return serial_; }
     // Removes this component alone, at the end of the frame.
     void Destroy();
 

@@ -68,6 +68,11 @@ Ref<T> FindFirst(Inactive inactive = Inactive::Skip) {
     return nullptr;
 }
 
+namespace detail {
+void ActivateReadyScenes();
+void Reset();
+}  // namespace detail
+
 }  // namespace Scenes
 
 }  // namespace engine

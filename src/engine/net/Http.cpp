@@ -1,0 +1,103 @@
+#include "engine/net/Http.h"
+
+#include <curl/curl.h>
+
+#include <cmath>
+#include <list>
+#include <thread>
+
+#include "engine/Engine.h"
+
+namespace engine::Http {
+namespace {
+
+constexpr std::int64_t kMaxPageBytes = 16 << 20;
+constexpr long kMaxRedirects = 5;
+
+struct Request {
+    std::string url;
+    float seconds;
+    bool limitsWholeRequest;
+    std::int64_t maxBytes;
+    std::shared_ptr<std::atomic<std::int64_t>> received;
+};
+
+struct Transfer {
+    const Request& request;
+    std::stop_token stop;
+    HttpResponse response;
+};
+
+std::list<std::jthread> threads;
+
+std::size_t Append(char* bytes, std::size_t /*one*/, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    transfer.response.body.append(bytes, count);
+    if (transfer.request.received) *transfer.request.received += static_cast<std::int64_t>(count);
+    return std::ssize(transfer.response.body) <= transfer.request.maxBytes ? count : 0;
+}
+
+int IsCancelled(void* user, curl_off_t /*toReceive*/, curl_off_t /*received*/, curl_off_t /*toSend*/, curl_off_t /*sent*/) {
+    return static_cast<Transfer*>(user)->stop.stop_requested() ? 1 : 0;
+}
+
+HttpResponse Perform(const Request& request, const std::stop_token& stop) {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> owner(curl_easy_init(), curl_easy_cleanup);
+    CURL* curl = owner.get();
+    Transfer transfer{request, stop};
+    const long milliseconds = std::lround(request.seconds * 1000);
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, request.limitsWholeRequest ? CURLOPT_TIMEOUT_MS : CURLOPT_CONNECTTIMEOUT_MS, milliseconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, std::lround(std::ceil(request.seconds)));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, IsCancelled);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+
+    HttpResponse& response = transfer.response;
+    if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK) return {curl_easy_strerror(code)};
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    if (curl_header* date = nullptr; curl_easy_header(curl, "Date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK) {
+        if (const std::time_t time = curl_getdate(date->value, nullptr); time >= 0) response.date = time;
+    }
+    return std::move(response);
+}
+
+Pending<HttpResponse> Start(Request request) {
+    [[maybe_unused]] static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
+    auto pending = Pending<HttpResponse>::Begin();
+    const auto thread = threads.emplace(threads.end());
+    *thread = std::jthread([request = std::move(request), pending, thread](const std::stop_token& stop) {
+        Engine::Post([response = Perform(request, stop), pending, thread] {
+            threads.erase(thread);
+            pending.Complete(response);
+        });
+    });
+    return pending;
+}
+
+}  // namespace
+
+Pending<HttpResponse> Get(std::string url, float timeoutSeconds) {
+    return Start({std::move(url), timeoutSeconds, true, kMaxPageBytes});
+}
+
+Pending<HttpResponse> Download(std::string url, float stallSeconds, std::int64_t maxBytes,
+                               std::shared_ptr<std::atomic<std::int64_t>> received) {
+    return Start({std::move(url), stallSeconds, false, maxBytes, std::move(received)});
+}
+
+void detail::CancelAll() {
+    for (std::jthread& thread : threads) thread.request_stop();
+    threads.clear();
+}
+
+}  // namespace engine::Http
