@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/core/Math.h"
 #include "engine/core/NamePath.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Crypto.h"
@@ -62,7 +63,8 @@ FileList MissingFiles(const Json& manifest, const std::string& label) {
     FileList missing;
     for (const Json& entry : manifest["files"].Items()) {
         const std::vector<Json>& labels = entry["labels"].Items();
-        if (std::none_of(labels.begin(), labels.end(), [&](const Json& name) { return name.AsString() == label; })) continue;
+        if (std::none_of(labels.begin(), labels.end(), [&](const Json& name) { return name.AsString() == label; }))
+            continue;
         const double size = entry["size"].AsDouble();
         if (size < 0 || size > kMaxFileBytes) throw ContentError("a file has an impossible size");
         RemoteFile file{entry["path"].AsString(), static_cast<std::int64_t>(size), entry["sha256"].AsString()};
@@ -82,7 +84,8 @@ void FindMissingFiles(std::string label, std::function<void(std::optional<FileLi
         .Then(cache.get(), [label = std::move(label), done = std::move(done)](const HttpResponse& response) {
             std::optional<FileList> files;
             try {
-                if (!response.Succeeded()) throw ContentError(fmt::format("status {} {}", response.status, response.error));
+                if (!response.Succeeded())
+                    throw ContentError(fmt::format("status {} {}", response.status, response.error));
                 files = MissingFiles(Json::Parse(response.body), label);
             } catch (const ContentError& error) {
                 Log::Warning("The download manifest cannot be used: {}", error.what());
@@ -104,7 +107,8 @@ void FetchAll(FileList files, const Download& download) {
     }
     const RemoteFile file = files.back();
     files.pop_back();
-    Http::Download(cache->address + "/" + file.path, kTimeoutSeconds, file.size, {download.counter, &download.counter->received})
+    Http::Download(cache->address + "/" + file.path, kTimeoutSeconds, file.size,
+                   {download.counter, &download.counter->received})
         .Then(cache.get(), [files = std::move(files), file, download](const HttpResponse& response) {
             if (response.Succeeded() && Matches(file, response.body) && !cache->folder.empty() &&
                 Files::Replace(cache->folder + "/" + file.path, response.body)) {
