@@ -102,7 +102,8 @@ def teleport():
     def shimmer(frequency):
         return tremolo(fm(frequency, 0.32, 1.5, 1.5), 38, 0.8)
 
-    return reverb(mix(swell(shimmer([300, 2600]), 0.7), (0.36, struck(shimmer([2600, 500]), 2)), (0.58, 0.5 * chime("E6", 0.3))), 0.8, 0.3)
+    leave, arrive = swell(shimmer([300, 2600]), 0.7), struck(shimmer([2600, 500]), 2)
+    return reverb(mix(leave, (0.36, arrive), (0.58, 0.5 * chime("E6", 0.3))), 0.8, 0.3)
 
 
 def time_bomb():
@@ -153,7 +154,8 @@ def satellite():
 def floor_collapse():
     groan = swell(sweep(saw(vibrato([95, 120, 70], 1.0, 11, 0.03), 1.0), [500, 900, 350], 0.4))
     plates = series([clang(f, 0.7) for f in (190, 140, 165, 110)], 0.22)
-    return reverb(mix(0.6 * groan, (0.35, 0.7 * plates), swell(muffle(noise(2.4), 350), 0.35), (1.1, 0.3 * whoosh(4000, 1.3, 0.2))), 1.2, 0.3)
+    rumble, hiss = swell(muffle(noise(2.4), 350), 0.35), whoosh(4000, 1.3, 0.2)
+    return reverb(mix(0.6 * groan, (0.35, 0.7 * plates), rumble, (1.1, 0.3 * hiss)), 1.2, 0.3)
 
 
 def sudden_death():
@@ -182,7 +184,8 @@ def defeat():
 
 def robot_victory():
     """Comes in as the victory fanfare dies away."""
-    return reverb(mix((1.3, 0.5 * servo([180, 480], 0.25)), (1.5, series([beep(hertz(n), 0.07) for n in "C6 G5 C6 E6 G6".split()], 0.08))))
+    cheer = series([beep(hertz(note), 0.07) for note in "C6 G5 C6 E6 G6".split()], 0.08)
+    return reverb(mix((1.3, 0.5 * servo([180, 480], 0.25)), (1.5, cheer)))
 
 
 def robot_defeat():
@@ -192,7 +195,8 @@ def robot_defeat():
 
 
 def firework():
-    return reverb(mix(0.2 * swell(sine([900, 2200], 0.45)), (0.45, blast(0.4, 130)), (0.6, 0.4 * struck(crackle(0.8, 60), 2))), 1.0, 0.3)
+    whistle, burst, sparks = swell(sine([900, 2200], 0.45)), blast(0.4, 130), struck(crackle(0.8, 60), 2)
+    return reverb(mix(0.2 * whistle, (0.45, burst), (0.6, 0.4 * sparks)), 1.0, 0.3)
 
 
 SOUNDS = {make.__name__: make for make in (

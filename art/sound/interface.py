@@ -16,6 +16,7 @@ SOUNDS = {
     "confirm": lambda: chimes("E5 B5", 0.07, 0.25),
     "error": lambda: series([beep(196, 0.09), beep(165, 0.16)], 0.12),
     "notice": lambda: reverb(chimes("A5 F#5 D6", 0.11)),
-    "purchase": lambda: reverb(mix(0.6 * scatter(lambda: clang(chance().uniform(1800, 2500), 0.12), 7, 0.2), (0.18, chimes("G5 D6 G6", 0.05)))),
+    "purchase": lambda: reverb(mix(0.6 * scatter(lambda: clang(chance().uniform(1800, 2500), 0.12), 7, 0.2),
+                                   (0.18, chimes("G5 D6 G6", 0.05)))),
     "reward": lambda: reverb(mix(chimes("C5 E5 G5 C6 E6 G6", 0.06, 0.7), 0.15 * whoosh([2000, 8000], 0.7)), 0.9, 0.3),
 }

@@ -37,7 +37,10 @@ def blades():
 
 
 def strides():
-    return series([mix(0.4 * servo([240, 380], 0.14), (0.11, thump(120, 0.12)), (0.11, 0.4 * clang(f, 0.1))) for f in (380, 340)], 0.24)
+    def stride(ring):
+        return mix(0.4 * servo([240, 380], 0.14), (0.11, thump(120, 0.12)), (0.11, 0.4 * clang(ring, 0.1)))
+
+    return series([stride(380), stride(340)], 0.24)
 
 
 def wheel():
@@ -50,7 +53,8 @@ def tracks():
 
 
 def skitter():
-    return mix(series([mix(clang(f, 0.05), 0.5 * thump(210, 0.05)) for f in (900, 1150, 820, 1060) * 2], 0.062), 0.2 * servo([500, 620], 0.5))
+    taps = [mix(clang(ring, 0.05), 0.5 * thump(210, 0.05)) for ring in (900, 1150, 820, 1060) * 2]
+    return mix(series(taps, 0.062), 0.2 * servo([500, 620], 0.5))
 
 
 def rasp(frequency, seconds):
@@ -74,9 +78,12 @@ ACTIONS = {
     "movement": lambda r: r.gait(),
     "dodge": lambda r: mix(whoosh([r.armour * 2, r.armour * 7], 0.22), (0.08, 0.6 * r.say(("o", 0.07, 2, 5), ("i", 0.1, 7, 12)))),
     "hit": lambda r: mix(clang(r.armour, 0.3), 0.8 * thump(120, 0.16), (0.06, 0.6 * r.say(("u", 0.16, 8, -2)))),
-    "guard": lambda r: mix(0.5 * servo([r.armour, r.armour * 1.6], 0.1), (0.07, clang(r.armour * 1.5, 0.5)), (0.1, 0.4 * r.say(("u", 0.12, 0, 0)))),
+    "guard": lambda r: mix(0.5 * servo([r.armour, r.armour * 1.6], 0.1), (0.07, clang(r.armour * 1.5, 0.5)),
+                           (0.1, 0.4 * r.say(("u", 0.12, 0, 0)))),
     "stun": lambda r: mix(0.4 * arcing(0.5), r.say(*[("e", 0.05, 5, 4)] * 3, ("o", 0.5, 4, -1, 3, -3, 1, -6))),
-    "death": lambda r: mix(0.7 * clang(r.armour * 0.8), tremolo(r.say(("a", 0.2, 9, 10), ("o", 0.7, 7, 0, -14)), [30, 9], 0.6), (0.4, 0.4 * debris(0.6, 7))),
+    "death": lambda r: mix(0.7 * clang(r.armour * 0.8),
+                           tremolo(r.say(("a", 0.2, 9, 10), ("o", 0.7, 7, 0, -14)), [30, 9], 0.6),
+                           (0.4, 0.4 * debris(0.6, 7))),
     "select": lambda r: mix(0.4 * servo([r.armour * 0.6, r.armour], 0.12), (0.08, r.say(("e", 0.1, 0, 2), ("i", 0.18, 5, 7)))),
     "victory": lambda r: r.say(("a", 0.1, 0, 0), ("a", 0.1, 4, 4), ("e", 0.1, 7, 7), ("a", 0.45, 10, 12, 12, 13)),
     "lose": lambda r: r.say(("o", 0.22, 3, 2), ("o", 0.22, 1, 0), ("u", 0.6, -1, -2, -8)),

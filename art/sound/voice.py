@@ -14,9 +14,12 @@ CUES = (0.6, 3.4, 6.8, 9.7)
 TITLE = 9.4
 # Spelt for the speech synthesiser, which gets "Arena" and "Zarn" wrong in German.
 SCRIPTS = {
-    "english": ("en-us", ("Four robots enter the arena.", "Plan your move. Outwit your rivals.", "Only one will prevail.", "This is Zarn!")),
-    "german": ("de", ("Vier Roboter betreten die Arehna.", "Plane klug. Überliste sie alle.", "Nur einer wird siegen.", "Das ist Sarn!")),
-    "korean": ("ko", ("네 로봇이 경기장에 들어선다.", "수를 읽고, 상대를 제압하라.", "승자는 오직 하나.", "이것이 자른이다!")),
+    "english": ("en-us", ("Four robots enter the arena.", "Plan your move. Outwit your rivals.",
+                          "Only one will prevail.", "This is Zarn!")),
+    "german": ("de", ("Vier Roboter betreten die Arehna.", "Plane klug. Überliste sie alle.",
+                      "Nur einer wird siegen.", "Das ist Sarn!")),
+    "korean": ("ko", ("네 로봇이 경기장에 들어선다.", "수를 읽고, 상대를 제압하라.",
+                      "승자는 오직 하나.", "이것이 자른이다!")),
 }
 
 

@@ -20,7 +20,8 @@ def banner(words, size, colour, w, h, t, ornament):
     """The band opens from the middle, the words slam down on it, and a flash dies away."""
     half, top, bottom = (w / 2 - 4) * ease_out(t, -0.05, 0.45), h * 0.13, h * 0.87
     left, right, point = w / 2 - half, w / 2 + half, h * 0.2
-    band = polygon([(left, h / 2), (left + point, top), (right - point, top), (right, h / 2), (right - point, bottom), (left + point, bottom)])
+    band = polygon([(left, h / 2), (left + point, top), (right - point, top), (right, h / 2),
+                    (right - point, bottom), (left + point, bottom)])
     body = shape(band, dark(colour, 0.82), fill_opacity=0.94, stroke=colour, stroke_width=h / 40)
     body += group(ornament(colour, w, h), opacity=ease_out(t, 0.35, 0.8))
     arrival = ease_out(t, 0.15, 0.6)
@@ -57,7 +58,8 @@ def reward(item, colour, t):
     body = ring(50, 50, 10 + 37 * spread, light(colour), 5 * (1 - spread))
     for i in range(8):
         x, y = polar(i * 45 + 15, (30 + 6 * (i % 2)) * spread)
-        body += placed(item, x, y + 5 * t * t, 0.17, (i - 4) * 50 * t) + sparkle(*polar(i * 45 + 38, 44 * spread), 4 * math.sin(math.pi * t))
+        body += placed(item, x, y + 5 * t * t, 0.17, (i - 4) * 50 * t)
+        body += sparkle(*polar(i * 45 + 38, 44 * spread), 4 * math.sin(math.pi * t))
     body += placed(item, 50, 50, 0.42 * ease_out(t, -0.05, 0.3) + 0.08 * math.sin(math.pi * t))
     return render_square(group(body, opacity=fade), 256)
 

@@ -51,8 +51,9 @@ def hall(tint):
     body += oval(W / 2, HORIZON - 60, 1100, 560, gradient((tint, 0.22), (tint, 0.07), (tint, 0), kind="glow"))
     for x in (420, 960, 1500):
         body += shape(f"M{x - 50} 0H{x + 50}L{x + 260} 760H{x - 260}Z", gradient((light(tint), 0.09), (tint, 0)))
-    body += "".join(disc(chance.uniform(0, W), chance.uniform(0, 900), chance.uniform(1, 3), light(tint), opacity=chance.uniform(0.1, 0.4))
-                    for _ in range(70))
+    for _ in range(70):
+        x, y = chance.uniform(0, W), chance.uniform(0, 900)
+        body += disc(x, y, chance.uniform(1, 3), light(tint), opacity=chance.uniform(0.1, 0.4))
     pixels = np.array(render(body + girders(tint), W, H).convert("RGB"), dtype=float)
     grain = np.random.default_rng(1).normal(0, 0.8, (H, W, 1))  # hides banding in the dark gradients
     return Image.fromarray(np.clip(pixels + grain, 0, 255).round().astype(np.uint8))

@@ -25,14 +25,14 @@ def badge(symbol, colour):
 
 def makers():
     lance = mirrored(shape("M43 44L14 28L22 50L43 62Z", TEXT) + shape("M43 67L26 58L32 72L43 78Z", STEEL))
-    lance += shape("M50 10L57 32L54 88H46L43 32Z", CYAN, stroke=NAVY, stroke_width=2)
-    wheel = around(shape("M50 18Q72 18 79 38Q62 28 48 38Z", AMBER), 5) + disc(50, 50, 8, TEXT)
-    anvil = shape("M18 36H82Q78 52 60 54V63L70 73H30L40 63V54Q22 52 18 36Z", TEXT) + shape(star(4, 12, 4, 50, 22), RED)
+    lance += shape("M50 10L57 32L54 88H46L43 32Z", RED, stroke=NAVY, stroke_width=2)
+    wheel = around(shape("M50 18Q72 18 79 38Q62 28 48 38Z", MINT), 5) + disc(50, 50, 8, TEXT)
+    anvil = shape("M18 36H82Q78 52 60 54V63L70 73H30L40 63V54Q22 52 18 36Z", TEXT) + shape(star(4, 12, 4, 50, 22), AMBER)
     fangs = mirrored(shape("M42 20Q8 44 46 86Q28 50 42 20Z", TEXT)) + shape("M50 36L58 50L50 64L42 50Z", VIOLET)
     marks = {
-        "DuduroVarirorer": (placed(shape(SHIELD, NAVY, stroke=CYAN, stroke_width=3.5), 50, 50, 1.1), placed(lance, 50, 48, 0.85)),
-        "DudoreDozed": (disc(50, 50, 45, NAVY, stroke=AMBER, stroke_width=4), wheel),
-        "ZezUdize": (shape(gear(12, 48, 42), NAVY, stroke=RED, stroke_width=3.5), anvil),
+        "DuduroVarirorer": (placed(shape(SHIELD, NAVY, stroke=RED, stroke_width=3.5), 50, 50, 1.1), placed(lance, 50, 48, 0.85)),
+        "DudoreDozed": (disc(50, 50, 45, NAVY, stroke=MINT, stroke_width=4), wheel),
+        "ZezUdize": (shape(gear(12, 48, 42), NAVY, stroke=AMBER, stroke_width=3.5), anvil),
         "VoruzIzaduz": (shape(regular(6, 48), NAVY, stroke=VIOLET, stroke_width=4), fangs),
     }
     return {name: render_sticker(ground + mark, 192) for name, (ground, mark) in marks.items()}

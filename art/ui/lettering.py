@@ -1,9 +1,9 @@
 """The logo, the robots' name plates and the messages that float over the board."""
 
+from icons import GLYPHS
 from palette import *
 from svg import *
 from treasures import COIN
-from icons import GLYPHS
 
 SLANT = -11
 LOGO_LETTERS = (
@@ -12,7 +12,7 @@ LOGO_LETTERS = (
     "M0 0H162L200 38V102L168 132L204 200H140L110 142H56V200H0ZM56 48V96H132L144 84V60L132 48Z",
     "M0 200V22L22 0H58L144 110V0H200V178L178 200H142L56 90V200Z",
 )
-ROBOT_NAMES = {"ZARN": CYAN, "RIRORAR": AMBER, "ZER UZIZU": RED, "DIVEZO": VIOLET}
+ROBOT_NAMES = {"ZARN": RED, "RIRORAR": MINT, "ZER UZIZU": AMBER, "DIVEZO": VIOLET}
 LARGEST_DAMAGE = 9
 
 
