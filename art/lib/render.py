@@ -54,7 +54,7 @@ void main() {
         vec3 n = normalize(gl_FrontFacing ? facing : -facing), v = normalize(eye - world);
         float lit = max(dot(n, towardsKey), 0.0) * sunlight(n);
         c *= key * lit + fill * max(dot(n, towardsKey * vec3(-1, 0.3, -0.2)), 0.0) + mix(ground, sky, n.y * 0.5 + 0.5);
-        c += key * lit * gloss * pow(max(dot(n, normalize(v + towardsKey)), 0.0), 40.0);
+        c += key * lit * gloss * min(0.1 + 3.0 * length(base.rgb), 1.0) * pow(max(dot(n, normalize(v + towardsKey)), 0.0), 40.0);
         c += rim * (0.25 + base.rgb) * pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 2.0) * max(dot(n, towardsRim), 0.0);
     }
     c = mix(c, fog, smoothstep(fogRange.x, fogRange.y, distance(eye, world)));
@@ -116,9 +116,15 @@ class Figure:
         self.hidden = {below for node, _ in self.placed if node.name in hide for below, _ in node.walk()}
         self.tint = tint
 
-    def locate(self, name):
-        """The position of a node in the scene."""
-        return next(matrix[:3, 3] for node, matrix in self.placed if node.name == name)
+    def locate(self, name, point=(0, 0, 0)):
+        """Where a point in the space of a node lies in the scene."""
+        return next((matrix @ (*point, 1))[:3] for node, matrix in self.placed if node.name == name)
+
+    def only(self, name):
+        """Hides everything but a node and what hangs from it."""
+        shown = {below for node, _ in self.placed if node.name == name for below, _ in node.walk()}
+        self.hidden = {node for node, _ in self.placed} - shown
+        return self
 
 
 @lru_cache(maxsize=None)

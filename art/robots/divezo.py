@@ -16,6 +16,7 @@ def _abdomen(c):
     plate = profile([(0.2, -0.14), (0.2, 0.12), (-0.16, 0.22), (-0.2, -0.1)], 0.62, 0.07).paint(c.main)
     plate += stripe(0.08, 0.2).turn(x=15.5).at(0, 0.174, 0.02).glow(c.glow)
     return join(box(0.5, 0.26, 0.95, 0.07).at(0, -0.2, -0.05).paint(c.dark),
+                box(0.14, 0.26, 0.14, 0.035, top=(3, 1.3)).turn(x=12).at(0, -0.22, 0.42).paint(c.main),
                 plate.at(0, -0.1, -0.08), plate.scale(0.82).at(0, -0.11, -0.4))
 
 
@@ -30,7 +31,7 @@ def _leg(c):
 
 def _tail(c):
     path = [(0, 0, 0.05), (0, 0.14, -0.2), (0, 0.42, -0.3), (0, 0.7, -0.24), (0, 0.88, -0.06)]
-    gun = join(lathe([(0, -0.16), (0.12, -0.11), (0.16, 0.02), (0.13, 0.16), (0.08, 0.22)], 8, 60).paint(c.main),
+    gun = join(lathe([(0, -0.16), (0.12, -0.11), (0.16, 0.02), (0.13, 0.16), (0.08, 0.22)], 12, 60).paint(c.main),
                lathe([(0.08, 0.2), (0.09, 0.36), (0.055, 0.37)], 8).paint(c.accent), disc(0.058, 8).at(y=0.365).glow(c.glow))
     return join(tube(path, 0.07).paint(c.dark),
                 (box(0.24, 0.19, 0.2, 0.05, top=(1.15, 1.15)).turn(x=tilt).at(*point).paint(c.light)
@@ -48,9 +49,10 @@ def _head(c, fins):
     skull = [(x * side, y, z) for side in (-1, 1)
              for x, y, z in ((0.38, 0.4, 0.27), (0.4, 0.16, 0.27), (0.17, -0.06, 0.27), (0.24, 0.46, -0.05),
                              (0.2, 0.34, -0.3), (0.16, 0.02, -0.2))]
-    fang = tube([(0.15, 0.04, 0.24), (0.15, -0.08, 0.33), (0.06, -0.17, 0.36)], [0.055, 0.045, 0], 5).paint(c.accent)
+    fang = tube([(0.15, 0.04, 0.24), (0.15, -0.08, 0.33), (0.06, -0.17, 0.36)], [0.055, 0.045, 0], 5).paint(c.dark)
     fin = hull([(0.26, 0.36, 0.18), (0.36, 0.24, 0.12), (0.22, 0.3, -0.14), (0.5, 0.66, -0.3)]).paint(c.accent)
-    return join(hull(skull, 0.05).paint(c.main), visor(0.56, 0.26, 0.1, c.dark).at(0, 0.21, 0.305), fang.mirrored(),
+    return join(hull(skull, 0.05).paint(c.main), visor(0.56, 0.26, 0.1, c.dark).at(0, 0.21, 0.305),
+                fang.fade("#FFFFFF", 0.04, -0.08).mirrored(),
                 hull([(-0.17, 0.42, 0.3), (0.17, 0.42, 0.3), (0, 0.3, 0.35), (0, 0.5, 0.16), (0, 0.46, -0.12)]).paint(c.light),
                 fin.mirrored() if fins else None)
 
@@ -73,7 +75,7 @@ def build(c, look, bare_head):
     spine = body.add(SPINE, _thorax(c), (0, -0.06, 0.26))
     head = spine.add(HEAD, _head(c, fins=not bare_head), (0, 0.38, 0.1))
     head.add(EYES, face(0.078, 0.145, c.eyes, *look), (0, 0.21, 0.311))
-    upper_arm = sphere(0.12, 8, 4).paint(c.accent) + tube([(0, 0, 0), (0.2, -0.04, 0.08)], 0.055).paint(c.dark)
+    upper_arm = sphere(0.12, 10, 6).paint(c.accent) + tube([(0, 0, 0), (0.2, -0.04, 0.08)], 0.055).paint(c.dark)
     arms = pair(spine, "Bone_{}_Arm", upper_arm, (0.36, 0.24, 0.02))
     blades = pair(arms, "Bone_{}_Blade", _blade(c), (0.22, -0.04, 0.08), (-8, 6, -22))
     return Rig(body, Socket(head, (0, 0.43, 0.02), 0.68), Socket(body, (0, 0.2, -0.18), 0.8),

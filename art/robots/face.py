@@ -19,8 +19,6 @@ def _heart():
     return np.stack([16 * np.sin(a) ** 3, 13 * np.cos(a) - 5 * np.cos(2 * a) - 2 * np.cos(3 * a) - np.cos(4 * a) + 2], 1) / 13
 
 
-HEART = _heart()
-
 _EYES = {
     "bold": [(-0.9, 0.35), (0.95, 0.95), *_arc(0, -180, 0.95, 0.85, -0.05, 6)],
     "round": _oval(0.8, 1.08),
@@ -32,10 +30,12 @@ _EYES = {
     "sad": [(1.0, 0.0), (-0.85, 0.9), *_arc(180, 360, 0.95, 0.7, -0.15, 6)],
     "angry": [(-1.1, -0.7), (-1.1, -0.2), (1.2, 1.05), (1.05, -0.2), (0.5, -0.7)],
     "shut": [(-1, 0), (0.8, 1), (1.05, 0.55), (0.05, 0), (1.05, -0.55), (0.8, -1)],
-    "heart": HEART,
+    "heart": _heart(),
     "cross": [(x * c - y * s, x * s + y * c) for c, s in ((0.7, 0.7), (-0.7, 0.7), (-0.7, -0.7), (0.7, -0.7))
               for x, y in ((1.25, -0.26), (1.25, 0.26), (0.26, 0.26))],
 }
+
+_MOOD_COLOURS = {"heart": "#FF3D8A", "angry": "#FF3A1E"}
 
 _MOUTHS = {
     "smile": _arc(180, 360, 0.8, 0.6, 0.3) + _arc(360, 180, 0.55, 0.3, 0.3),
@@ -50,13 +50,13 @@ _MOUTHS = {
 
 def face(radius, spacing, colour, left, right=None, mouth=None):
     """Eyes `spacing` either side of the centre, and maybe a mouth, facing +z."""
-    lift = 0.4 * radius if mouth else 0
+    lift = 0.45 * radius if mouth else 0
 
     def eye(shape):
-        mesh = polygon(_EYES[shape]).glow(colour).fade("#FFFFFF", -0.6, 2.2)
+        mesh = polygon(_EYES[shape]).glow(_MOOD_COLOURS.get(shape, colour)).fade("#FFFFFF", -0.4, 3.2)
         if shape == "wide":
             mesh += polygon(_oval(0.36, 0.42)).at(z=0.04).glow("#0A0F1C")
         return mesh.scale(radius).at(spacing, lift)
 
     return join(eye(left), eye(right or left).flipped(),
-                mouth and polygon(_MOUTHS[mouth]).scale(radius).at(y=-1.15 * radius).glow(colour))
+                mouth and polygon(_MOUTHS[mouth]).scale(radius * 0.9).at(y=-1.0 * radius, z=0.002).glow(colour))

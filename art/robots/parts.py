@@ -29,13 +29,14 @@ def rounded(width, height, radius, steps=3):
             for a in np.radians(np.linspace(0, 90, steps + 1) + 90 * quarter)]
 
 
-def visor(width, height, radius, rim, depth=0.12):
+def visor(width, height, radius, rim, depth=0.12, steps=4):
     """A dark screen in a rim. The glass is at z = 0."""
-    glass = polygon(rounded(width, height, radius)).paint(VISOR).fade("#1C2A48", 0, height / 2)
-    return glass + extrude(rounded(width + 0.06, height + 0.06, radius + 0.03), depth).at(z=-depth / 2 - 0.004).paint(rim)
+    glass = polygon(rounded(width, height, radius, steps)).paint(VISOR).fade("#1C2A48", 0, height / 2)
+    frame = extrude(rounded(width + 0.06, height + 0.06, radius + 0.03, steps), depth)
+    return glass + frame.at(z=-depth / 2 - 0.004).paint(rim)
 
 
-def lamp(radius, colours, sides=10):
+def lamp(radius, colours, sides=12):
     """A round light in a collar, facing up."""
     collar = lathe([(radius * 1.4, -0.04), (radius * 1.25, 0.04), (radius, 0.03)], sides).paint(colours.dark)
     return collar + disc(radius, sides).at(y=0.032).glow(colours.glow)

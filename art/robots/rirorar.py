@@ -29,7 +29,7 @@ def _fork(c):
 
 
 def _torso(c):
-    return join(lathe([(0, 0), (0.14, 0), (0.25, 0.12), (0.3, 0.3), (0.26, 0.42), (0, 0.47)], 12, 60).paint(c.main),
+    return join(lathe([(0, 0), (0.14, 0), (0.25, 0.12), (0.3, 0.3), (0.26, 0.42), (0, 0.47)], 16, 60).paint(c.main),
                 forward(lamp(0.07, c)).at(0, 0.24, 0.285),
                 torus(0.19, 0.075, 10, 5).at(y=0.46).paint(c.accent),
                 profile([(-0.2, 0.5), (-0.2, 0.42), (-0.62, 0.4), (-0.55, 0.5), (-0.72, 0.62)], 0.05)
@@ -41,9 +41,9 @@ def _torso(c):
 def _head(c):
     ear = join(outward(cylinder(0.16, 0.12, 0.035, 10).paint(c.light) + cap(0.08, c.accent).at(y=0.05)),
                profile([(0.05, 0.08), (-0.1, -0.06), (-0.36, 0.16), (-0.42, 0.34)], 0.05, 0.015).turn(y=-18).paint(c.accent))
-    return join(sphere(0.4, 14, 8).scale(1.08, 0.85, 0.95).at(y=0.29).paint(c.main),
-                visor(0.56, 0.36, 0.16, c.light, depth=0.24).at(0, 0.27, 0.385),
-                outward(lathe([(0.335, -0.07), (0.365, -0.05), (0.365, 0.05), (0.335, 0.07)], 8, 60, arc=170))
+    return join(sphere(0.4, 20, 10).scale(1.08, 0.85, 0.95).at(y=0.29).paint(c.main),
+                visor(0.56, 0.36, 0.16, c.light, depth=0.24, steps=5).at(0, 0.27, 0.385),
+                outward(lathe([(0.32, -0.07), (0.37, -0.055), (0.37, 0.055), (0.32, 0.07)], 12, 40, arc=170))
                 .turn(x=-125).scale(1, 0.97, 1.08).at(y=0.29).paint(c.light),
                 ear.at(0.41, 0.28).mirrored())
 
@@ -51,7 +51,7 @@ def _head(c):
 def _antenna(c):
     return join(cylinder(0.06, 0.1, sides=6, top=0.035).paint(c.dark),
                 tube([(0, 0, 0), (0.02, 0.2, -0.02), (0.07, 0.36, -0.07)], 0.02, 4).paint(c.metal),
-                sphere(0.075, 8, 4).at(0.08, 0.4, -0.08).paint(c.accent))
+                sphere(0.075, 10, 6).at(0.08, 0.4, -0.08).paint(c.accent))
 
 
 def _blaster(c):
@@ -71,7 +71,7 @@ def build(c, look, bare_head):
     head.add(EYES, face(0.08, 0.135, c.eyes, *look), (0, 0.27, 0.391))
     head.add("Antenna", _antenna(c), (0.22, 0.42, -0.26) if bare_head else (0.2, 0.57, -0.06),
              (-35, 0, -25) if bare_head else (0, 0, -8))
-    upper_arm = sphere(0.135, 8, 5).paint(c.light) + tube([(0, 0, 0), (0.2, -0.26, 0.02)], 0.05).paint(c.dark)
+    upper_arm = sphere(0.135, 12, 6).paint(c.light) + tube([(0, 0, 0), (0.2, -0.26, 0.02)], 0.05).paint(c.dark)
     arms = pair(spine, "Bone_{}_UpperArm", upper_arm, (0.4, 0.32, 0))
     blasters = pair(arms, "Bone_{}_ForeArm", _blaster(c), (0.21, -0.28, 0.04), (-4, 4, 0))
     for blaster in blasters:

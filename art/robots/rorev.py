@@ -36,23 +36,24 @@ def _chassis(c):
 def _turret(c):
     stack = tube([(0, 0.15, 0.12), (0, 0.22, 0), (0, 0.62, -0.04)], 0.075).paint(c.dark) + nozzle(0.115, 0.24, c).at(0, 0.58, -0.04)
     return join(box(1.12, 0.56, 0.96, 0.15, top=(0.88, 0.85)).at(y=0.27).paint(c.main),
-                forward(cylinder(0.33, 0.18, 0.05, 14)).at(0, 0.22, 0.45).paint(c.dark),
+                forward(cylinder(0.33, 0.18, 0.05, 20)).at(0, 0.22, 0.45).paint(c.dark),
+                cylinder(0.16, 0.24, sides=8).at(0, 0.62, 0.02).paint(c.dark),
                 stack.at(0.3, 0, -0.55).mirrored(),
                 vents(3, 0.32, 0.09, c.dark).turn(x=-7, y=180).at(0, 0.27, -0.45))
 
 
 def _cannon(c):
-    return forward(join(lathe([(0.25, -0.2), (0.25, 0.14), (0.2, 0.18), (0.2, 0.36)], 14).paint(c.light),
-                        lathe([(0.208, 0.22), (0.208, 0.28)], 14).glow(c.glow),
-                        lathe([(0.2, 0.33), (0.29, 0.38), (0.29, 0.56), (0.25, 0.6), (0.19, 0.6)], 14).paint(c.accent),
-                        lathe([(0.19, 0.6), (0.17, 0.44), (0, 0.44)], 14).paint("#10131C"),
-                        disc(0.1, 10).at(y=0.445).glow(c.glow)))
+    return forward(join(lathe([(0.25, -0.2), (0.25, 0.14), (0.2, 0.18), (0.2, 0.36)], 20).paint(c.light),
+                        lathe([(0.208, 0.22), (0.208, 0.28)], 20).glow(c.glow),
+                        lathe([(0.2, 0.33), (0.29, 0.38), (0.29, 0.56), (0.25, 0.6), (0.19, 0.6)], 20).paint(c.accent),
+                        lathe([(0.19, 0.6), (0.17, 0.44), (0, 0.44)], 20).paint("#10131C"),
+                        disc(0.1, 14).at(y=0.445).glow(c.glow)))
 
 
 def _head(c, hatch):
     return join(box(0.76, 0.44, 0.62, 0.12, top=(0.88, 0.85)).at(y=0.18).paint(c.light),
                 visor(0.54, 0.27, 0.08, c.dark).at(0, 0.19, 0.32),
-                box(0.78, 0.11, 0.3, 0.035).turn(x=6).at(0, 0.39, 0.23).paint(c.main),
+                box(0.78, 0.11, 0.3, 0.035).turn(x=6).at(0, 0.39, 0.2).paint(c.main),
                 outward(cap(0.11, c.metal)).at(0.36, 0.17).mirrored(),
                 join(cylinder(0.19, 0.08, 0.025, 10).paint(c.main),
                      sphere(0.09, 8, 3, start=0).scale(1, 1.4, 1).at(y=0.04).paint(c.glow)).at(0, 0.43, -0.08) if hatch else None)

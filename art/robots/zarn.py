@@ -43,11 +43,11 @@ def _plume(c):
 def _head(c, crest):
     return join(box(0.72, 0.54, 0.62, 0.13, top=(0.92, 0.92)).at(y=0.26).paint(c.light),
                 visor(0.52, 0.29, 0.09, c.dark).at(0, 0.23, 0.325),
-                hull([(0, 0.37, 0.47), (0, 0.53, 0.33), (0, 0.37, 0), (0, 0.53, 0), (0.3, 0.4, 0.36), (0.27, 0.5, 0.27),
+                hull([(0, 0.38, 0.43), (0, 0.55, 0.31), (0, 0.38, 0), (0, 0.55, 0), (0.3, 0.4, 0.36), (0.27, 0.5, 0.27),
                       (0.4, 0.36, 0.02), (0.37, 0.46, -0.02)]).paint(c.main).mirrored(),
-                hull([(0, 0.12, 0.42), (0, -0.04, 0.32), (0, 0.1, 0), (0, -0.04, 0), (0.3, 0.1, 0.33), (0.37, 0.13, 0.05),
+                hull([(0, 0.06, 0.41), (0, -0.06, 0.32), (0, 0.06, 0), (0, -0.06, 0), (0.3, 0.08, 0.32), (0.37, 0.13, 0.05),
                       (0.26, -0.02, 0.2)]).paint(c.metal).mirrored(),
-                outward(cylinder(0.15, 0.1, 0.03, 10).paint(c.main) + cap(0.07, c.accent).at(y=0.04)).at(0.37, 0.24).mirrored(),
+                outward(cylinder(0.15, 0.1, 0.03, 14).paint(c.main) + cap(0.07, c.accent).at(y=0.04)).at(0.37, 0.24).mirrored(),
                 _plume(c) if crest else None)
 
 
@@ -70,8 +70,8 @@ def _fist_and_buckler(c):
 
 
 def _lance(c):
-    return forward(join(lathe([(0, 0), (0.22, 0), (0.23, 0.05)], 10).paint(c.accent),
-                        lathe([(0.23, 0.05), (0.13, 0.17), (0.1, 0.28), (0, 0.28)], 10).paint(c.main),
+    return forward(join(lathe([(0, 0), (0.22, 0), (0.23, 0.05)], 14).paint(c.accent),
+                        lathe([(0.23, 0.05), (0.13, 0.17), (0.1, 0.28), (0, 0.28)], 14).paint(c.main),
                         lathe([(0.06, 0.26), (0.125, 0.42), (0, 1.12)], 6).glow(c.glow).fade("#FFFFFF", 0.4, 1.1)))
 
 
@@ -91,7 +91,7 @@ def build(c, look, bare_head):
     right.mesh += _lance(c).at(z=0.3)
     right.add("Bone_R_hand", at=(0, 0, 0.3)).add("Dummy_R_Hand").add("LaunchPoint", at=(0, 0, 1.05))
     return Rig(body, Socket(head, (0, 0.52, 0), 0.72), Socket(spine, (0, 0.42, -0.45), 0.8),
-               flanks(arms, (0.175, 0.25, 0), 0.42, 16), muzzle=(-0.15, 1.15, 1.7), height=2.4)
+               flanks(arms, (0.175, 0.25, 0), 0.42, 16), muzzle=(-0.3, 1, 1.9), height=2.4)
 
 
 LEG, ARM, FOREARM = "Bone_L_Leg", "Bone_L_UpperArm", "Bone_L_Forearm"
@@ -120,5 +120,5 @@ STANCES = Stances(
     beam=_LUNGE + move(BODY, z=-0.55),
     lob_back=turn(SPINE, -14, 35) + turn(HEAD, 0, -30) + turn(ARM, -150, 20, 15),
     lob=turn(SPINE, 16, -30) + turn(HEAD, -12, 26) + turn(ARM, -85, 15) + turn(FOREARM, 45) + turn(RIGHT_LEG, 22),
-    wave=turn(ARM, -60, 55, 10) + turn(FOREARM, -45),
+    wave=turn(ARM, -20, 40, 22) + turn(FOREARM, -75),
     bounce=0.13)
