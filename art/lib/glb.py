@@ -24,7 +24,7 @@ def _numbers(values):
 
 class _Writer:
     def __init__(self):
-        self.document = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}]}
+        self.document = {"asset": {"version": "2.0"}, "scene": 0}
         self.data = bytearray()
         self.indices = {}
         self._known = {}
@@ -101,13 +101,14 @@ class _Writer:
 
 
 def write(path, model):
-    """Saves a Model, or a bare Node."""
+    """Saves a Model, or a bare Node. A root without a name is left out, and its children become the top level."""
     model = model if isinstance(model, Model) else Model(model)
     writer = _Writer()
     # View 0 spans the whole buffer and serves every track, which keeps files with many clips small.
     whole = {"buffer": 0}
     writer.append("bufferViews", whole)
-    writer.node(model.root)
+    tops = [model.root] if model.root.name else model.root.children
+    writer.document["scenes"] = [{"nodes": [writer.node(node) for node in tops]}]
     for name, tracks in model.clips.items():
         writer.animation(name, tracks)
     whole["byteLength"] = len(writer.data)
@@ -153,7 +154,8 @@ def read(path):
         return Track(document["nodes"][target["node"]]["name"], target["path"], values(sampler["input"]).ravel(),
                      values(sampler["output"]))
 
-    model = Model(node(document["scenes"][0]["nodes"][0]))
+    tops = [node(index) for index in document["scenes"][0]["nodes"]]
+    model = Model(tops[0] if len(tops) == 1 else Node("", children=tops))
     for clip in document.get("animations", ()):
         model.clips[clip["name"]] = [track(channel, clip["samplers"]) for channel in clip["channels"]]
     return model

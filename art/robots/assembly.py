@@ -26,7 +26,7 @@ def assemble(robot, skin="Origin", look=None):
     rig = design.build(palette, look or design.LOOK, bare_head=skin in EXTRAS)
     if skin in EXTRAS:
         EXTRAS[skin](rig, palette)
-    root = Node("Robot", children=[rig.body])
+    root = Node("", children=[rig.body])
     occlusion.bake(root, reach=0.32, strength=0.55, floor=0)
     root.add(SHADOW, blob(0.8 if design is rirorar else 1.05, alpha=0.55), (0, 0.02, 0))
     root.add("StatusBar_Root", at=(0, rig.height + 0.35, 0))
