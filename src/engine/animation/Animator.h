@@ -54,7 +54,7 @@ public:
     bool GetBool(std::string_view parameter) const;
 
     void Pose();
-    // Throws ContentError for a clip, state, target, field or event operation that is not there.
+    // Throws ContentError for a clip, state, target or field that is not there.
     void Check();
 
 protected:
@@ -69,6 +69,8 @@ private:
     const AnimationState* FindState(std::string_view name);
     const Clip* ClipOf(const std::string& name, const AnimationState& state);
     void Enter(const std::string& name, const AnimationState& state, float fade);
+    Time::FrameNumber Age() const { return Time::Frame() - startFrame_; }
+    // False when an event has made it leave the state.
     bool SendDueEvents();
     bool TakeTransition(const std::vector<AnimationTransition>& transitions);
 
@@ -85,6 +87,7 @@ private:
     // The state's age when its events were last looked at, and when it was last posed.
     Time::FrameNumber sentUntil_ = -1;
     Time::FrameNumber posedAt_ = -1;
+    // Counts the changes of state.
     unsigned entries_ = 0;
 };
 

@@ -60,6 +60,9 @@ struct AnimationState {
     std::vector<AnimationEvent> events;
     std::vector<AnimationTransition> transitions;
     std::vector<Ref<StateBehaviour>> behaviours;
+
+    // Puts them in order of time.
+    void SetEvents(std::vector<AnimationEvent> unsorted);
 };
 
 class AnimatorController : public DataAsset {

@@ -6,6 +6,7 @@
 #include "engine/content/JsonFiles.h"
 #include "engine/content/TemplateTree.h"
 #include "engine/graphics/Model.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
 
@@ -82,13 +83,19 @@ private:
             if (!found) throw ContentError("no such child to change");
             return found;
         }
-        const auto found = std::find_if(existing.begin(), existing.end(), [&](auto child) { return child->name == name; });
+        const auto found =
+            std::find_if(existing.begin(), existing.end(), [&](auto child) { return child->name == name; });
         return found != existing.end() ? *found : SceneObject::Create(name, &parent);
     }
 
     void AddComponent(SceneObject& object, const std::string& key, const Json& fields) {
         const std::string className = key.substr(0, key.find('#'));
         const TypeInfo* type = TypeInfo::Find(className);
+        // On a node of a model, the fields go to the renderer that the model gave it.
+        if (const Ref<MeshRenderer> given = object.Get<MeshRenderer>(); given && key == "MeshRenderer") {
+            unread_.push_back({given.Get(), type, &fields});
+            return;
+        }
         std::unique_ptr<Object> made = type && type->make ? type->make() : nullptr;
         if (!dynamic_cast<Component*>(made.get())) throw ContentError("no component class is named " + className);
         std::unique_ptr<Component> component(static_cast<Component*>(made.release()));

@@ -1,8 +1,8 @@
-// A glTF model, converted to our space. Its nodes, materials and clips are read at once; its vertices only when it is
-// first drawn.
+// A glTF model, converted to our space.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +14,28 @@
 
 namespace engine {
 
-struct Geometry;
+// Triangles that share a material.
+struct Geometry : Object {
+    struct Vertex {
+        Vector3 position;
+        Vector3 normal{0, 1, 0};
+        // Linear.
+        Vector4 color{1};
+        Vector2 uv;
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    // The box around the vertices.
+    Vector3 centre;
+    Vector3 halfSize;
+    Material material;
+};
 
 class Model : public Asset {
 public:
+    using Mesh = std::vector<std::unique_ptr<Geometry>>;
+
     struct Node {
         std::string name;
         // Indices into `nodes` and `meshes`, or -1. A parent comes before its children.
@@ -28,22 +46,12 @@ public:
         Vector3 scale{1};
     };
 
-    Model();
-    ~Model() override;
     void ReadFile(const std::string& path) override;
 
     std::vector<Node> nodes;
-    // For each mesh, the materials of its parts.
-    std::vector<std::vector<Material>> meshes;
+    std::vector<Mesh> meshes;
     std::vector<Clip> clips;
-
-    // One for each material of the mesh.
-    const std::vector<Geometry>& Parts(int mesh);
-
-private:
-    std::string path_;
-    std::vector<std::unique_ptr<Texture>> textures_;
-    std::vector<std::vector<Geometry>> geometry_;
+    std::vector<std::unique_ptr<Texture>> textures;
 };
 
 // Marks the object that a model's nodes hang under, so that an Animator finds the clips.
@@ -52,8 +60,8 @@ public:
     Ref<Model> model;
 };
 
-// Adds the model's nodes under the object, on the object's layer, with a MeshRenderer on each that has a mesh. Throws
-// ContentError.
+// Adds the model's nodes under the object, on the object's layer, with a MeshRenderer on each that has a mesh. A single
+// root that only groups the others is left out. Throws ContentError.
 void BuildModel(SceneObject& object, std::string_view address);
 
 }  // namespace engine

@@ -62,7 +62,7 @@ public:
     // Speed falls by this share of itself per second.
     float drag = 0;
     float gravity = 0;
-    // Degrees per second about the object's vertical axis.
+    // Degrees per second about the object's vertical axis; not in world space.
     float orbit = 0;
 
     Facing facing = Facing::Camera;
@@ -100,11 +100,14 @@ private:
     };
 
     void Begin();
+    // Seconds since the delay ended.
     float Age() const;
     float EmissionEnd() const;
     bool IsAliveItself() const;
     void EmitUntil(float now);
-    void Emit(float birth, const Matrix4& toWorld);
+    void Emit(float birth, int count, const Matrix4& toWorld);
+    // Position and velocity in the world.
+    Ray Flight(const Particle& particle, float age) const;
     void DrawParticle(DrawList& list, const Particle& particle, float age) const;
 
     std::optional<Time::FrameNumber> startFrame_;

@@ -18,8 +18,10 @@ public:
     static void Describe(Description<Renderer>& type);
 
     // One for each part of a mesh; never empty.
-    std::vector<Material> materials{1};
+    std::vector<Material> materials{Material{}};
     Material& MainMaterial() { return materials.front(); }
+    // Of every material. As the field "color", a track can animate it.
+    void SetColor(Color color);
 
     virtual void Draw(DrawList& list) = 0;
 
@@ -44,7 +46,7 @@ private:
     int mesh_ = 0;
 };
 
-// A ribbon that faces the camera. The texture runs once from the first point to the last. Unlit and alpha-blended.
+// A ribbon that faces the camera. The texture runs once along each segment. Unlit and alpha-blended.
 class LineRenderer : public Renderer {
 public:
     static void Describe(Description<LineRenderer>& type);

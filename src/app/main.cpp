@@ -1,0 +1,59 @@
+#include <CLI/CLI.hpp>
+
+#include <unistd.h>
+#include <filesystem>
+
+#include "app/startup/Startup.h"
+#include "engine/core/Log.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Window.h"
+
+using namespace engine;
+
+namespace {
+
+struct Flags {
+    EngineOptions engine;
+    bool fullscreen = false;
+    std::optional<std::string> server;
+};
+
+void MakeWritableFolder(const std::string& folder) {
+    if (folder.empty()) throw std::runtime_error("there is no home folder: name one with --data-dir");
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || access(folder.c_str(), W_OK) != 0) throw std::runtime_error("cannot write to the folder " + folder);
+}
+
+int Play(Flags flags) {
+    EngineOptions& options = flags.engine;
+    options.contentRoots = Startup::ContentRoots();
+    options.useSoundDevice = true;
+    // A folder named by --data-dir stands for a device of its own, so it keeps its log and its secrets too.
+    const bool usesHome = options.dataFolder.empty();
+    options.useKeyring = usesHome;
+    if (usesHome) options.dataFolder = Startup::DefaultDataFolder();
+    const std::string logFolder = usesHome ? Startup::DefaultLogFolder() : options.dataFolder;
+    MakeWritableFolder(options.dataFolder);
+    MakeWritableFolder(logFolder);
+    Log::OpenFile(logFolder + "/zarn.log");
+
+    Engine engine(options);
+    Startup::BeginGame(flags.server);
+    Window window({"Zarn", "pictures/icon.png", options.screenSize, flags.fullscreen});
+    RunMainLoop(engine, window);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Flags flags;
+    flags.engine.language = DesktopLanguage();
+    CLI::App app("A turn-based robot battle board game.", "zarn");
+    Startup::AddScreenFlags(app, flags.engine);
+    app.add_flag("--fullscreen", flags.fullscreen, "Fill the screen");
+    app.add_option("--server", flags.server, "The game server to play on")->type_name("HOST[:PORT]");
+    app.add_option("--data-dir", flags.engine.dataFolder, "Keep settings, account and log here")->type_name("DIR");
+    return Startup::RunCommand(app, argc, argv, [&] { return Play(flags); });
+}
