@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/SecureStore.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 namespace {
@@ -52,6 +53,7 @@ Engine::~Engine() {
     Http::detail::CancelAll();
     TakePosted();
     Mixer::Close();
+    Ui::detail::Reset();
     Input::detail::Reset();
     Content::detail::Reset();
 }
@@ -60,6 +62,7 @@ void Engine::Step() {
     if (Application::IsPaused()) return;
     Time::detail::Advance();
     Input::detail::BeginFrame();
+    Ui::detail::DeliverInput();
     for (const auto& work : TakePosted()) Guarded("posted work", work);
     Content::detail::CompleteLoads();
 

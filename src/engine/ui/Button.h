@@ -26,6 +26,8 @@ public:
     Color hoverColor{1.15F, 1.15F, 1.15F}, pressedColor{0.8F, 0.8F, 0.8F}, disabledColor{0.55F, 0.55F, 0.55F};
     // Of the caption and whatever else is below the object.
     float disabledAlpha = 0.5F;
+    // For a caption whose own colour would be lost on the disabled sprite.
+    std::optional<Color> disabledTextColor;
     float pressedScale = 0.96F;
     Ref<AudioClip> sound;
 

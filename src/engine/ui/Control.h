@@ -1,10 +1,11 @@
-// The base of what a player can touch. Its area is the widget of its object.
+// The base of what a player can touch. It covers the widget of its object, or else the nearest above.
 //
 // A touch goes to the topmost control under it. Once it has moved some way, the nearest control from there upward that
 // takes drags gets it instead, so a list scrolls from the buttons in its cells. A disabled control does nothing, but
 // still keeps touches from what lies behind it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -16,7 +17,7 @@ namespace engine {
 struct Pointer {
     Vector2 position;
     Vector2 delta;
-    // The control's widget.
+    // What the control covers.
     Rect rect;
 };
 
@@ -27,6 +28,7 @@ struct Look {
     Color tint;
     // For what is below the object.
     float contentAlpha = 1;
+    std::optional<Color> textColor;
     // For both.
     float scale = 1;
 };

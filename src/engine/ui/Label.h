@@ -51,10 +51,12 @@ public:
     void Draw(Canvas& canvas, const Rect& rect) const override;
 
 private:
-    const TextLayout& LaidOut(Vector2 box) const;
+    using Cache = std::shared_ptr<const TextLayout>;
+
+    const TextLayout& LaidOut(Vector2 box, Cache& cache) const;
 
     std::string text_;
-    mutable std::shared_ptr<const TextLayout> natural_, fitted_;
+    mutable Cache natural_, fitted_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Roster.h"
 
 namespace engine {
 
@@ -15,11 +16,9 @@ enum class PanelSpace {
     Pinned,
 };
 
-class Panel : public Component {
+class Panel : public Component, public Roster<Panel> {
 public:
     static void Describe(Description<Panel>& type);
-
-    Panel();
 
     // Greater is drawn later, on the scale that cameras use too. A panel inside another counts from that one's depth:
     // at 0 it is drawn in its place in the hierarchy and follows its popup without being told.

@@ -39,6 +39,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void MoveBy(float distance);
 
     float offset_ = 0;
     // Per frame.

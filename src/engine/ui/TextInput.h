@@ -41,9 +41,11 @@ private:
     void OnWake() override;
     void OnDisable() override { SetFocus(false); }
     void OnUpdate() override;
+    bool WasTouchedElsewhere() const;
     void ReadKeyboard();
     void Insert(std::string_view typed);
-    void Erase(std::size_t from, std::size_t to);
+    // Between byte offsets.
+    void Replace(std::size_t from, std::size_t to, const std::string& replacement);
 };
 
 }  // namespace engine
