@@ -17,6 +17,7 @@ void AudioClip::ReadFile(const std::string& path) {
     seconds_ = Voice::SecondsOf(encoded_);
 }
 
+REGISTER_TYPE(AudioListener, Component);
 REGISTER_TYPE(AudioSource, Component);
 
 void AudioSource::Describe(Description<AudioSource>& type) {

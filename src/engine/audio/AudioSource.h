@@ -61,4 +61,7 @@ private:
     std::vector<Sound> sounds_;
 };
 
+// Marks the place from which the game is heard. Sources are not placed in space, so all sound the same from anywhere.
+class AudioListener : public Component {};
+
 }  // namespace engine

@@ -1,0 +1,95 @@
+#include "presentation/hud/Zarn_2dUIMsg.h"
+
+#include <algorithm>
+
+#include "arena/Zarn_PrefabFactory.h"
+#include "engine/content/Description.h"
+#include "engine/ui/Label.h"
+#include "foundation/managers/Managers.h"
+#include "match/Zarn_PlayerInfo.h"
+#include "match/Zarn_PlayerManager.h"
+#include "presentation/hud/Zarn_GMUI.h"
+
+REGISTER_TYPE(Zarn_2dUIMsg, Component);
+
+void Zarn_2dUIMsg::Describe(Description<Zarn_2dUIMsg>& type) {
+    type.Field("moveRange", &Zarn_2dUIMsg::moveRange).Field("showTime", &Zarn_2dUIMsg::showTime);
+}
+
+void Zarn_2dUIMsg::SetMsg(MSG2DEventType msgType, int playerNumber) {
+    const Ref<Zarn_PlayerInfo> player = Zarn_PlayerManager::S->GetPlayerByPlayerNumber(playerNumber);
+    if (!player) {
+        Zarn_PrefabFactory::S->PushObject(sceneObject->Get<Poolable>());
+        return;
+    }
+    const Ref<Label> label = sceneObject->Get<Label>();
+    label->SetText(fmt::format(fmt::runtime(Localized("Feed_" + EnumName(msgType))), Label::Escape(player->nickName)));
+    label->SetAlpha(0);
+    Zarn_GMUI::S->msg2dHandler->EntryMsg(this);
+}
+
+void Zarn_2dUIMsg::Show() {
+    sceneObject->Get<Label>()->SetColor(kWhite);
+    StartDisappear();
+}
+
+void Zarn_2dUIMsg::MoveUpStart() {
+    isMoving = true;
+    StartRoutine(MoveUp());
+}
+
+Routine Zarn_2dUIMsg::MoveUp() {
+    constexpr float kSpeed = 50;
+    const Vector3 target = sceneObject->LocalPosition() + kUp * moveRange;
+    while (sceneObject->LocalPosition() != target) {
+        sceneObject->SetLocalPosition(MoveTowards(sceneObject->LocalPosition(), target, Time::kStep * kSpeed));
+        co_await NextFrame();
+    }
+    isMoving = false;
+}
+
+Routine Zarn_2dUIMsg::Disappear() {
+    co_await WaitSeconds(showTime);
+    const Ref<Label> label = sceneObject->Get<Label>();
+    const Color shown = label->GetColor();
+    for (const Time::FrameNumber start = Time::Frame(); Time::Since(start) < 1;) {
+        label->SetColor(Lerp(shown, kClear, Time::Since(start)));
+        co_await NextFrame();
+    }
+    // Lines live equally long, so the oldest is this one.
+    Zarn_GMUI::S->msg2dHandler->RemoveMsg();
+}
+
+REGISTER_TYPE(Zarn_2dUIMsgHandler, Component);
+
+void Zarn_2dUIMsgHandler::Describe(Description<Zarn_2dUIMsgHandler>& type) {
+    type.Field("msgInterval", &Zarn_2dUIMsgHandler::msgInterval);
+}
+
+void Zarn_2dUIMsgHandler::EntryMsg(Ref<Zarn_2dUIMsg> msg) {
+    msgWaitingQueue.push_back(msg);
+    if (!isRenewing) RenewMsgStart();
+}
+
+void Zarn_2dUIMsgHandler::RemoveMsg() {
+    if (msgShowingQueue.empty()) return;
+    Zarn_PrefabFactory::S->PushObject(msgShowingQueue.front()->sceneObject->Get<Poolable>());
+    msgShowingQueue.pop_front();
+}
+
+bool Zarn_2dUIMsgHandler::IsAllMsgStopped() const {
+    return std::none_of(msgShowingQueue.begin(), msgShowingQueue.end(), [](auto line) { return line->isMoving; });
+}
+
+Routine Zarn_2dUIMsgHandler::Renew() {
+    isRenewing = true;
+    while (!msgWaitingQueue.empty()) {
+        for (const Ref<Zarn_2dUIMsg>& line : msgShowingQueue) line->MoveUpStart();
+        co_await WaitUntil([this] { return IsAllMsgStopped(); });
+        msgShowingQueue.push_back(msgWaitingQueue.front());
+        msgWaitingQueue.pop_front();
+        msgShowingQueue.back()->Show();
+        co_await WaitSeconds(msgInterval);
+    }
+    isRenewing = false;
+}

@@ -1,0 +1,104 @@
+#include "presentation/hud/Zarn_RobotPanel.h"
+
+#include <map>
+
+#include "engine/animation/Animator.h"
+#include "engine/content/Description.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "foundation/Define.h"
+#include "match/Zarn_PlayerInfo.h"
+#include "match/Zarn_PlayerManager.h"
+#include "presentation/sound/Zarn_SoundManager.h"
+#include "robots/Zarn_Robot.h"
+
+namespace {
+
+// By the part of an emoticon's name after the robot's. Empty for a name that is no emoticon's.
+std::string SoundFileOf(const std::string& emoticonName) {
+    static const std::map<std::string, std::string> kFiles{
+        {"Joy", "Joy.wav"},
+        {"Surprise", "SurpriseHappinessThumbsUp.wav"},
+        {"ThumbsUp", "SurpriseHappinessThumbsUp.wav"},
+        {"Happiness", "SurpriseHappinessThumbsUp.wav"},
+        {"Sadness", "SadSurrender.wav"},
+        {"Surrender", "SadSurrender.wav"},
+        {"MakeFunOf", "MakeFunOfBoo.wav"},
+        {"Boo", "MakeFunOfBoo.wav"},
+        {"QuestionMark", "QuestionHi.wav"},
+        {"Hi", "QuestionHi.wav"},
+        {"Laughter", "Laugh.wav"},
+        {"Angry", "Angry.wav"},
+    };
+    const auto file = kFiles.find(emoticonName.substr(emoticonName.find('_') + 1));
+    return file == kFiles.end() ? "" : file->second;
+}
+
+}  // namespace
+
+REGISTER_TYPE(Zarn_RobotPanel, Component);
+
+void Zarn_RobotPanel::Describe(Description<Zarn_RobotPanel>& type) {
+    type.Field("hpSprites", &Zarn_RobotPanel::hpSprites)
+        .Field("shieldSprites", &Zarn_RobotPanel::shieldSprites)
+        .Field("IDLabel", &Zarn_RobotPanel::IDLabel)
+        .Field("orderNumberLabel", &Zarn_RobotPanel::orderNumberLabel)
+        .Field("msgTransform", &Zarn_RobotPanel::msgTransform)
+        .Field("controlWaitSprite", &Zarn_RobotPanel::controlWaitSprite)
+        .Field("emoticonSprite", &Zarn_RobotPanel::emoticonSprite)
+        .Field("ownMark", &Zarn_RobotPanel::ownMark);
+}
+
+// The pips are cleared here and not at the start, which would undo what a snapshot sets in the robot's first frame.
+void Zarn_RobotPanel::OnWake() {
+    owner = sceneObject->GetInParents<Zarn_Robot>();
+    ShowShield(0);
+}
+
+void Zarn_RobotPanel::IDSet(int playerNumber) {
+    const Ref<Zarn_PlayerInfo> player = Zarn_PlayerManager::S->GetPlayerByPlayerNumber(playerNumber);
+    if (!player) return;
+    IDLabel->SetText(Label::Escape(player->nickName));
+    ownMark->SetActive(player->IsLocal());
+}
+
+void Zarn_RobotPanel::RenewShield(int shieldPoint) {
+    ShowShield(shieldPoint);
+    if (owner) HpRenew(owner->HitCount());
+}
+
+void Zarn_RobotPanel::ShowShield(int shieldPoint) {
+    const bool isShown = shieldPoint == 1 || shieldPoint == 2;
+    for (const Ref<Sprite>& pip : shieldSprites) pip->SetColor(isShown ? kWhite : kClear);
+    if (shieldPoint == 1) shieldSprites.front()->SetColor(kRed);
+}
+
+void Zarn_RobotPanel::HpRenew(int hitCount) {
+    if (!owner) return;
+    const bool isShielded = owner->addOnsMgr && owner->addOnsMgr->ShieldPoints() > 0;
+    for (int pip = 0; pip < std::ssize(hpSprites); ++pip) {
+        hpSprites[pip]->SetColor(isShielded ? kClear : pip < hitCount ? kRed : kGreen);
+    }
+}
+
+void Zarn_RobotPanel::OrderNumberSet(int orderNumber) {
+    orderNumberLabel->SetText(orderNumber == kNoOrder ? "-" : std::to_string(orderNumber));
+}
+
+void Zarn_RobotPanel::IndicateControl(bool show) {
+    controlWaitSprite->sceneObject->SetActive(show);
+    if (show) controlWaitSprite->Play();
+}
+
+void Zarn_RobotPanel::EmoticonPlay(EmoticonType emoticonType) {
+    const std::string name = EnumName(emoticonType);
+    emoticonSprite->SetName(name);
+    if (const std::string file = SoundFileOf(name); !file.empty()) {
+        Zarn_SoundManager::Play("Assets/_SFX/EmoticonSound/" + file);
+    }
+    emoticonSprite->sceneObject->GetInParents<Animator>()->Play("Show");
+}
+
+bool Zarn_RobotPanel::IsEmoticonShowing() const {
+    return emoticonSprite->sceneObject->GetInParents<Animator>()->CurrentState() != "New State";
+}
