@@ -36,6 +36,10 @@ public:
     // Changes only when a move has ended.
     bool isShowing = true;
 
+    // Does nothing while the wall is moving.
     void Move(bool moveDown);
     Routine CorMove(bool moveDown);
+
+private:
+    RoutineHandle move_;
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "arena/BoardPlan.h"
 #include "arena/MapData.h"
 #include "arena/Zarn_Tile.h"
 #include "foundation/Common.h"
@@ -106,7 +107,7 @@ public:
     bool IsCanMoveToNextTile(Ref<SceneObject> mover) const;
     bool IsCanMoveToNextTile(const Vector3& pos, const Vector3& forward) const;
 
-    // A free candidate; when all are taken, the square inward of the middle one, free or not.
+    // A free candidate; when all are taken, the square inward of the one on a centre line, free or not.
     Ref<Zarn_Tile> GetRandomTileToPlace(const TileList& candidates) const;
     TileList GetTilesRobotStanding() const;
     // A random tile, more likely one near a robot.
@@ -130,5 +131,6 @@ private:
     void OnWake() override;
     TileList GetTilesAround(const Vector3& pos, const std::array<Vector3, 4>& directions, int range) const;
 
+    BoardPlan plan_;
     float distanceBetweenTiles_ = 0;
 };

@@ -1,8 +1,9 @@
 // The pick-up that holds a module card. Its colour tells the card's type, and it pulses while it lies on the board.
 #pragma once
 
-#include <vector>
+#include <map>
 
+#include "engine/graphics/Material.h"
 #include "foundation/Common.h"
 #include "wire/GameTypes.h"
 
@@ -16,6 +17,8 @@ class Zarn_RandomBox : public Component {
 public:
     static void Describe(Description<Zarn_RandomBox>& type);
 
+    std::map<ModuleType, Material> boxMaterials;
+    Ref<MeshRenderer> r;
     // Out of the deck while the box holds it.
     Ref<Zarn_ModuleCardBase> moduleInBox;
 
@@ -24,4 +27,7 @@ public:
     // Clears the tile and goes back to the pool. Pass false when a robot keeps the card.
     void DestroyModule(bool isNeedReturnToModuleDeck);
     Routine Positioning();
+
+private:
+    void OnFixedUpdate() override;
 };

@@ -135,7 +135,7 @@ public:
     Routine Blink();
     Routine SpawnBlink();
 
-    // The floor gives way. The clip "TileFall" calls the two operations after it.
+    // The floor gives way, unless it has already. The clip "TileFall" calls the two operations after it.
     void Fall();
     void TileFallEffectPlay();
     void AnimationDoneCallback();
@@ -153,5 +153,8 @@ private:
     void RestoreTimeBomb(const TileData& data);
     Vector3 Above(float tileHeights) const;
 
+    // Shown while the tile blinks: `rend` pulses, and the frame around it holds the colour steady.
+    Ref<SceneObject> highlight_;
+    Ref<MeshRenderer> highlightFrame_;
     RoutineHandle blinking_;
 };

@@ -90,15 +90,14 @@ public:
     void EditorCameraRotate();
 
 private:
-    void OnStart() override;
+    void OnWake() override;
     void OnUpdate() override;
 
-    void TouchPan();
+    void Pan(float speed);
     void PinchZoom();
     void TwoFingerTilt();
     void MouseControls();
-    void Pan(const Vector2& screenPoint, float speed, std::optional<Vector3>& anchor);
-    void SetZoom(float localZ);
+    void MoveCloser(float distance);
     void Tilt(float degrees);
     void Turn(float degrees);
 
@@ -106,9 +105,8 @@ private:
     Routine FlyBack();
     Routine FaceRobot(Vector3 position, Vector3 forward);
 
-    // The ground points that the finger and the mouse took hold of.
+    // The ground point that the finger took hold of.
     std::optional<Vector3> oldRayPos_;
-    std::optional<Vector3> editorOldRayPos_;
     std::optional<Vector2> oldMidPoint_;
     RoutineHandle shot_;
 };

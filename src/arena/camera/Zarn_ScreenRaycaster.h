@@ -12,8 +12,6 @@ class Camera;
 
 class Zarn_ScreenRaycaster : public Component {
 public:
-    static void Describe(Description<Zarn_ScreenRaycaster>& type);
-
     Ref<Camera> cam;
     Ray ray;
     std::optional<RayHit> curHit;
