@@ -55,7 +55,8 @@ void main() {
         float lit = max(dot(n, towardsKey), 0.0) * sunlight(n);
         c *= key * lit + fill * max(dot(n, towardsKey * vec3(-1, 0.3, -0.2)), 0.0) + mix(ground, sky, n.y * 0.5 + 0.5);
         c += key * lit * gloss * min(0.1 + 3.0 * length(base.rgb), 1.0) * pow(max(dot(n, normalize(v + towardsKey)), 0.0), 40.0);
-        c += rim * (0.25 + base.rgb) * pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 2.0) * max(dot(n, towardsRim), 0.0);
+        c += rim * (0.25 + base.rgb) * pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 2.0) * max(dot(n, towardsRim), 0.0)
+             * (1.0 - smoothstep(0.85, 1.0, n.y));
     }
     c = mix(c, fog, smoothstep(fogRange.x, fogRange.y, distance(eye, world)));
     result = vec4(pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)), 1) * base.a;

@@ -2,9 +2,33 @@
 
 from lib import CONTENT
 from lib.atlas import write_atlas
-from pictures import emoticons, portraits
+from pictures import emoticons, portraits, results, shots, stages
 
-write_atlas("Robots", portraits.robot_sprites())
-write_atlas("Skins", portraits.skin_sprites(), quantise=True)
-write_atlas("Emoticons", emoticons.sprites(), quantise=True)
-portraits.icon().save(CONTENT / "pictures" / "icon.png", optimize=True)
+PICTURES = CONTENT / "pictures"
+SCREEN = (1920, 1080)
+
+
+def save_jpeg(picture, name):
+    path = PICTURES / f"{name}.jpg"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    picture.convert("RGB").save(path, quality=86, optimize=True, subsampling=0)
+
+
+def make_sprites():
+    write_atlas("Robots", portraits.robot_sprites())
+    write_atlas("Skins", portraits.skin_sprites(), quantise=True)
+    write_atlas("Emoticons", emoticons.sprites(), quantise=True)
+    portraits.icon().save(PICTURES / "icon.png", optimize=True)
+
+
+def make_screens():
+    save_jpeg(results.victory(), "result_victory")
+    save_jpeg(results.defeat(), "result_defeat")
+    save_jpeg(stages.picture(shots.line_up(3), SCREEN), "title")
+    for number, shot in enumerate(shots.loading_pictures()):
+        save_jpeg(stages.picture(shot, SCREEN), f"loading/{number}")
+
+
+if __name__ == "__main__":
+    make_sprites()
+    make_screens()

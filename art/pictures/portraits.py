@@ -4,7 +4,7 @@ import svg
 from palette import AMBER, CYAN, INK, NAVY, STEEL, VIOLET, WHITE, dark, light
 from PIL import ImageOps
 
-from robots.assembly import DESIGNS, SKINS
+from robots.assembly import DESIGNS, SKINS, colours
 from robots.pose import HEAD, turn
 
 from .studio import BACKDROPS, clipped, close_up, layered, outlined, photograph, posed, stances, whole
@@ -54,6 +54,13 @@ def skin_sprites():
     halo = svg.render(svg.oval(162, 200, 162, 190, svg.gradient((STEEL, 0.32), (STEEL, 0.16), (STEEL, 0), kind="glow")), *SKIN_SIZE)
     return {f"{robot}_{skin}": layered(halo, outlined(whole(posed(robot, skin, _hero(robot)), SKIN_SIZE, 24, margin=0.03), NAVY, 2))
             for robot in DESIGNS for skin in SKINS}
+
+
+def name_plate(robot):
+    colour = colours(robot).main
+    band = svg.shape("M40 20H780L740 180H0Z", NAVY, opacity=0.88) + svg.shape("M0 180H740L736 196H-4Z", colour)
+    name = svg.text(robot.upper(), 405, 146, 128, WHITE, transform="skewX(-12)", stroke=WHITE, stroke_width=3)
+    return svg.render(band + svg.shape("M40 20H72L32 180H0Z", colour) + name, 790, 210, (-6, 0, 790, 210))
 
 
 def icon():
