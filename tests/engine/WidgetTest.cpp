@@ -89,7 +89,7 @@ TEST_F(WidgetTest, GridClosesUpOverInactiveChildren) {
 TEST_F(WidgetTest, TouchesGoToTheTopmostControlThatCanBeSeen) {
     Show(R"({"name": "Popup", "components": {"Panel": {"depth": 10}, "Blocker": {}}, "children": [
                 {"name": "Inner", "position": [300, 0], "components": {"Panel": {"depth": 1}, "Widget": {"size": 100}, "Button": {}}}]},
-            {"name": "Low", "components": {"Panel": {"depth": 5}, "Widget": {"size": 100}, "Button": {}}})");
+            {"name": "Low", "components": {"Panel": {"depth": 5}, "Widget": {"size": 100}, "Blocker": {}, "Button": {}}})");
     RecordClicks();
     EXPECT_THAT([&] { hand.Tap("Low"); }, ThrowsMessage<HandError>(HasSubstr("covered by")));
     hand.TapAt(Ui::ToPixels({0, 0}));

@@ -68,6 +68,7 @@ std::string ObstacleTo(Hand::Target target) {
     const Ref<SceneObject> touched = view ? view->sceneObject : control->sceneObject;
     const Ref<Control> top = Ui::ControlAt(CenterOf(view ? touched : target));
     if (!top) return target->Path() + " is off the screen, clipped or without size";
+    if (!view && top->sceneObject == touched && !top->IsEnabled()) return touched->Path() + " is disabled";
     // What takes drags is worked through its own parts too.
     const bool reached =
         top->sceneObject == touched || ((view || control->TakesDrags()) && IsAtOrBelow(top->sceneObject, touched));

@@ -25,7 +25,9 @@ struct Node {
         if (auto* widget = dynamic_cast<Widget*>(component)) {
             widgets.push_back(widget);
         } else if (auto* control = dynamic_cast<Control*>(component)) {
-            controls.push_back(control);
+            // A blocker leaves touches to any other control of its object.
+            const bool followsBlocker = !controls.empty() && dynamic_cast<Blocker*>(controls.back());
+            controls.insert(controls.end() - (followsBlocker ? 1 : 0), control);
             if (!scrollView) scrollView = dynamic_cast<ScrollView*>(control);
         } else {
             if (!anchor) anchor = dynamic_cast<Anchor*>(component);
