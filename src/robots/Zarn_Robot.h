@@ -14,6 +14,7 @@
 #include "robots/Zarn_RobotBehavior.h"
 #include "robots/combat/HitRecords.h"
 
+class ShieldEffect;
 class StateMachine;
 class Zarn_ModuleCardBase;
 class Zarn_ModuleCardExcutor;
@@ -37,6 +38,8 @@ public:
     void SynchronizationStart(const RobotData& data);
     // Removes the robot at once, with no death.
     void ForcedKillRobot();
+    // What a destroyed robot loses at once: its cards, its armageddon, and its player's view of the colours.
+    void GiveUpEverything();
 
     int PlayerNumber() const;
     bool IsLocal() const;
@@ -52,8 +55,8 @@ public:
     void SetHitCount(int value);
     // The way in for every hit. A dead robot ignores it.
     void GetDamage(const AttackInfo& attackInfo);
-    // Lets the shield take its share of a hit, and returns the rest.
-    int CalculateDamage(int damage);
+    // At once and with no reaction. Returns the hits that got past the shield.
+    int TakeHits(int damage);
 
     void OnPickupNewModuleCard(Ref<Zarn_ModuleCardBase> newCard, std::optional<int> targetSlot = std::nullopt);
     void GetVPInThisTile(Ref<SceneObject> coinInstance);
@@ -107,10 +110,14 @@ private:
     void OnTriggerEnter(Ref<Collider> other) override;
     void OnDestroy() override;
 
-    void TouchModuleBox(Ref<SceneObject> box);
+    Routine SynchronizeAfterInit(std::shared_ptr<const RobotData> data);
+    void Synchronize(const RobotData& data);
+    int CalculateDamage(int damage);
+    void TouchModuleBox(Ref<SceneObject> object);
     void TouchCoin(Ref<SceneObject> coin);
     Routine Resolve();
-    Routine Synchronize(std::shared_ptr<const RobotData> data);
+    void CollectCoins();
+    void TakeVoltageShock();
     Routine Attach(Ref<Zarn_TimeBomb> timeBomb);
     void ShowSparks();
     void Leave();
@@ -118,5 +125,5 @@ private:
     int hitCount_ = 0;
     bool hasLeft_ = false;
     Ref<SceneObject> spark_;
-    Ref<SceneObject> shieldEffect_;
+    Ref<ShieldEffect> shieldEffect_;
 };

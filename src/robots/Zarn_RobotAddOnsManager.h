@@ -8,6 +8,8 @@ class Zarn_Robot;
 
 class Zarn_RobotAddOnsManager {
 public:
+    static constexpr int kFullShield = 2;
+
     Zarn_RobotAddOnsManager(Ref<Zarn_ModuleCardExcutor> excutor, Ref<Zarn_Robot> robot);
 
     int ShieldPoints() const { return shieldPoints_; }

@@ -24,6 +24,7 @@ struct Transition {
     Ref<StateBase> falseState;
 };
 
+// By itself a state that does nothing: a junction of the graph.
 class StateBase : public DataAsset {
 public:
     static void Describe(Description<StateBase>& type);

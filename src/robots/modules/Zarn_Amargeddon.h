@@ -1,7 +1,6 @@
 // The missile of one armageddon strike. It tells the simulation phase when it has exploded.
 #pragma once
 
-#include "engine/content/Template.h"
 #include "foundation/Common.h"
 
 class Zarn_Tile;
@@ -14,11 +13,11 @@ public:
 
     float speed = 30;
     float height = 30;
-    Ref<Template> explosionEffectPrefab;
     Ref<Zarn_Tile> targetTile;
     bool isTriggered = false;
 
 private:
+    void OnEnable() override;
     void OnTriggerEnter(Ref<Collider> other) override;
     Routine Fly(Vector3 target);
     void Explode();

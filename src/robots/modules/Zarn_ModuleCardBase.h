@@ -59,6 +59,7 @@ class IAddOnsModule : public Zarn_ModuleCardBase {};
 class Zarn_ExtraModuleCard : public Zarn_ModuleCardBase {
 public:
     void OnPickupModule() override { ExtraModuleCardInit(); }
+    void SetOff() override;
     void ExtraModuleCardInit();
     Zarn_RobotBehavior CreateBehavior(const Zarn_RobotBehavior& curBehavior) const;
     virtual void Activated() = 0;

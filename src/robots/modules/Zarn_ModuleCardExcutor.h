@@ -7,6 +7,8 @@
 
 #include "robots/modules/Zarn_ModuleCardBase.h"
 
+enum class MSG2DEventType;
+
 class Zarn_ModuleCardExcutor : public Component {
 public:
     static constexpr int maxCardEquipSlot = 2;
@@ -26,6 +28,8 @@ public:
     void DestroyCard(Card card);
     void DestroyCardAll();
 
+    // Spends a passive card that has just taken effect, and says so in the feed.
+    void UseCard(Card card, MSG2DEventType message);
     // Fires the first extra card that is ready.
     bool ExcuteExtraCard();
 

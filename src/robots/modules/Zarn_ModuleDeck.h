@@ -31,6 +31,8 @@ public:
     // The copy stays in the deck. An exhausted type gives a card of another; only an empty deck gives nothing.
     Ref<Zarn_ModuleCardBase> DrawRandomCard(ModuleType moduleType) const;
     Ref<Zarn_ModuleCardBase> GetExistRandomModuleCard(ModuleType moduleType) const;
+    // Draws among all cards of the type, and gives nothing when the deck has no copy of the one drawn.
+    Ref<Zarn_ModuleCardBase> DrawRandomModuleCard(ModuleType moduleType) const;
 
     // Takes a copy out; empty when the deck holds none.
     Ref<Zarn_ModuleCardBase> GetModuleFromDeck(Card card);
@@ -52,6 +54,9 @@ public:
 private:
     void OnWake() override;
     void OnStart() override;
+
+    const std::vector<Ref<Template>>& PrefabsOf(ModuleType moduleType) const;
+    std::map<Card, int> WeightsOf(ModuleType moduleType) const;
 
     // The copies now in the deck, the longest there first.
     std::vector<Ref<Zarn_ModuleCardBase>> cards_;

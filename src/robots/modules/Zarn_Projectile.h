@@ -2,6 +2,8 @@
 #pragma once
 
 #include "foundation/Common.h"
+#include "foundation/Define.h"
+#include "presentation/CameraShakeType.h"
 
 class Zarn_Robot;
 class Zarn_Tile;
@@ -28,6 +30,8 @@ public:
     int ownerPlayerNumber = 0;
 
 protected:
+    // Two hits on the tile itself, and one on each neighbour.
+    void Blast(Ref<Zarn_Tile> tile, Define::Effects effect, CameraShakeType shake) const;
     void EndOwnersAttack() const;
 
 private:

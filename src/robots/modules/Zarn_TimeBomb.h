@@ -14,10 +14,12 @@ public:
     // These two do nothing while isPlaying.
     void CountDown();
     void Explosion();
-    // Takes the bomb out of play and back to its pool. (Hides Component::Destroy on purpose.)
+    // Takes the bomb out of play and back to its pool. It hides Component::Destroy on purpose.
     void Destroy();
     // While it is on, the first robot that touches the bomb picks it up.
     void SetColliderEnabled(bool enabled);
+    // Strikes the bomb from the tile that it lies on, if it does.
+    void LeaveTile();
 
     Ref<Zarn_Robot> targetRobot;
     // A count-down step or the explosion is running.
@@ -28,6 +30,7 @@ private:
     void OnTriggerEnter(Ref<Collider> other) override;
     Routine Tick();
     Routine Explode();
+    Ref<Zarn_Tile> Tile() const;
 
     Ref<SceneObject> mesh_;
 };

@@ -1,0 +1,65 @@
+// Zarn_Robot's looks and sounds.
+#include "arena/Zarn_PrefabFactory.h"
+#include "engine/scene/Scenes.h"
+#include "presentation/effects/ShieldEffect.h"
+#include "presentation/effects/Zarn_ParticleManager.h"
+#include "presentation/sound/Zarn_RobotAudioController.h"
+#include "robots/Feedback.h"
+#include "robots/Zarn_Robot.h"
+#include "robots/combat/PowerBeamEffect.h"
+
+using Define::Effects;
+
+Vector3 Zarn_Robot::GetCenterPosition() const {
+    const Ref<SceneObject> body = sceneObject->Child("Bip001");
+    return body ? body->Position() : Position() + kUp;
+}
+
+void Zarn_Robot::ShowSparks() {
+    Feedback::Return(std::exchange(spark_, nullptr));
+    if (hitCount_ == 0 || hitCount_ == kFatalHits) return;
+    spark_ =
+        Feedback::Effect(hitCount_ == 1 ? Effects::VFX_RobotSpark1 : Effects::VFX_RobotSpark2, GetCenterPosition());
+    if (spark_) spark_->SetParent(sceneObject);
+}
+
+void Zarn_Robot::ShieldEffectOn(bool on) {
+    if (on && !shieldEffect_) {
+        shieldEffect_ = Zarn_ParticleManager::Instance->GetShieldEffect();
+        shieldEffect_->sceneObject->SetParent(sceneObject);
+        shieldEffect_->sceneObject->SetPosition(Position() + kUp);
+    } else if (!on && shieldEffect_) {
+        Zarn_ParticleManager::Instance->ReturnShieldEffect(std::exchange(shieldEffect_, nullptr));
+    }
+}
+
+void Zarn_Robot::ShieldEffectPlay() {
+    constexpr float kRippleScale = 2;
+    Feedback::Sound(Sounds::kShieldHit);
+    if (shieldEffect_) shieldEffect_->OnHit(shieldEffect_->sceneObject->Position(), kRippleScale);
+}
+
+void Zarn_Robot::SoundPlay(const std::string& clipName) {
+    const Ref<AudioClip> clip = audioController->ClipNamed(clipName);
+    if (clip) audioController->PlayOneShot(clip, clipName == "movement" ? 0.5F : 1);
+}
+
+void Zarn_Robot::ChargeEffectPlay(int characterNumber) {
+    constexpr auto kLanceTip =
+        "Bip001/Bip001_Pelvis/Bip001_Spine/Bip001_Spine1/Bip001_Spine2/Bone_R_UpperArm/Bone_R_Forearm/Bone_R_hand/"
+        "Dummy_R_Hand/LaunchPoint";
+    if (characterNumber != static_cast<int>(RobotType::Zarn)) return;
+    // All robots share their clips' events, and only one has a lance.
+    if (const Ref<SceneObject> tip = sceneObject->Child(kLanceTip)) Feedback::EffectOn(Effects::VFX_ZarnCharging, tip);
+}
+
+void Zarn_Robot::MoveEffectPlay() {
+    Zarn_ParticleManager::Instance->PlayParticle(Zarn_PrefabFactory::S->PopEffect(Effects::VFX_RobotRunSmoke),
+                                                 Position(), sceneObject->Rotation() * Euler(0, 180, 0));
+}
+
+void Zarn_Robot::OnEndBeamCallback() {
+    for (const Ref<SceneObject>& beam : Scenes::FindAllTagged("PowerbeamModule")) {
+        beam->Get<PowerBeamEffect>()->BeamEnd();
+    }
+}

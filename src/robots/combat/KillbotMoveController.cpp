@@ -1,0 +1,123 @@
+#include "robots/combat/KillbotMoveController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "arena/RayController.h"
+#include "robots/Board.h"
+#include "robots/Zarn_Robot.h"
+#include "robots/Zarn_Rotation.h"
+#include "robots/fsm/StateMachine.h"
+
+namespace {
+
+constexpr int kSight = 3;
+// After this many section turns, a robot has begun to repeat itself.
+constexpr int kMaxTurns = 4;
+
+Vector3 TurnedBy(const Vector3& direction, float degrees) {
+    return Level(AngleAxis(degrees, kUp) * direction);
+}
+
+// In whole tiles.
+int CalculateDistance(Ref<Zarn_Tile> from, Ref<Zarn_Tile> to) {
+    const int rows = to->tilePosInArray.x - from->tilePosInArray.x;
+    const int columns = to->tilePosInArray.y - from->tilePosInArray.y;
+    return static_cast<int>(std::sqrt(rows * rows + columns * columns));
+}
+
+bool IsOnCentreLine(ArenaSection section) {
+    return section == ArenaSection::Center || section >= ArenaSection::CenterTop;
+}
+
+}  // namespace
+
+KillbotMoveController::KillbotMoveController(StateMachine& fsm, float speed) : MoveController(fsm, speed) {
+    if (!fsm.startTile) fsm.startTile = fsm.owner->Tile();
+}
+
+void KillbotMoveController::UpdatePrev() {
+    // A step that was interrupted halfway is finished before the robot looks around again.
+    const bool isBetweenTiles = Distance(fsm_.Position(), CentreOf(fsm_.startTile, fsm_.Position())) > 0.01F;
+    if (fsm_.behavior->behaviourPoints <= 0 || (!isBetweenTiles && !CalculateMoveDirection())) {
+        state_ = State::Finish;
+        return;
+    }
+    fsm_.SetMoveDir(fsm_.behavior->direction);
+    HeadFor(CentreOf(Board().GetTile(fsm_.startTile, fsm_.MoveDir(), 1), fsm_.Position()));
+}
+
+void KillbotMoveController::OnArrival() {
+    fsm_.startTile = fsm_.owner->Tile();
+    fsm_.behavior->UsedBehaviourPoints(1);
+    state_ = fsm_.behavior->behaviourPoints > 0 ? State::Prev : State::Finish;
+}
+
+bool KillbotMoveController::CalculateMoveDirection() {
+    if (const Ref<Zarn_Tile> target = GetTarget()) {
+        Aim(LevelDirection(fsm_.Position(), target->Position()));
+        fsm_.isDetectSomething = true;
+    }
+    const Vector3 wanted = fsm_.behavior->direction;
+    const auto isOpen = [this](const Vector3& way) { return CanMoveNextTile(fsm_, fsm_.Position(), way); };
+    if (isOpen(wanted)) return true;
+
+    // The section turns first. They can go round in circles, so after them comes every other way.
+    std::vector<Vector3> ways{TurnedAway(wanted)};
+    while (ways.size() < kMaxTurns) ways.push_back(TurnedAway(ways.back()));
+    for (const float degrees : {90.0F, -90.0F, 180.0F}) ways.push_back(TurnedBy(wanted, degrees));
+    const auto way = std::ranges::find_if(ways, isOpen);
+    if (way == ways.end()) return false;
+    Aim(*way);
+    fsm_.isDetectSomething = false;
+    return true;
+}
+
+// The machine's destination is where the robot means to end up: whoever it runs into is pushed past that.
+void KillbotMoveController::Aim(const Vector3& direction) {
+    fsm_.behavior->direction = direction;
+    fsm_.destPos =
+        CentreOf(Board().GetTile(fsm_.startTile, direction, fsm_.behavior->behaviourPoints), fsm_.Position());
+}
+
+Ref<Zarn_Tile> KillbotMoveController::GetTarget() const {
+    // It takes aim once, until an obstacle turns it away.
+    if (fsm_.isDetectSomething) return nullptr;
+    const TileList seen = SearchNear(fsm_);
+    if (seen.empty()) return nullptr;
+    return std::ranges::min(seen, {}, [this](Ref<Zarn_Tile> tile) { return CalculateDistance(fsm_.startTile, tile); });
+}
+
+TileList KillbotMoveController::SearchNear(const StateMachine& fsm) {
+    const Vector3 ahead = fsm.behavior->direction;
+    const Vector3 left = glm::cross(ahead, kUp);
+    TileList seen;
+    for (const Vector3& direction : {ahead, left, -left}) {
+        const Ref<Zarn_Tile> here = fsm.owner->Tile();
+        const Vector3 way = Board().GetTile(here, direction, kSight)->Position() - here->Position();
+        if (way == kZero) continue;
+        RayController ray(fsm.Position() + kUp, way, Length(way), fsm.itemMask | fsm.robotMask,
+                          {"Killbot", "Robot", "VP"});
+        if (ray.Raycast()) seen.push_back(Board().GetTile(ray.GetHitedSceneObject()->Position()));
+    }
+    return seen;
+}
+
+bool KillbotMoveController::CanMoveNextTile(const StateMachine& fsm, const Vector3& position,
+                                            const Vector3& direction) {
+    if (!Board().IsCanMoveNextTile(position, direction)) return false;
+    if (RayController(position, direction, kStepReach, fsm.trapMask, {"ElectricTrap"}).Raycast()) return false;
+    const Ref<Zarn_Tile> next = Board().GetTile(position, direction, 1);
+    return next->tileType != TileType::pits && !next->isOnVoltage;
+}
+
+Vector3 KillbotMoveController::TurnedAway(const Vector3& direction) const {
+    const Ref<Zarn_Tile> here = fsm_.startTile;
+    const Ref<Zarn_Tile> next = Board().GetTile(here, direction, 1);
+    const bool goesByNext = next->tileType == TileType::pits || IsOnCentreLine(here->arenaSection);
+    const ArenaSection section = (goesByNext ? next : here)->arenaSection;
+    const Vector3 turned = TurnedBy(direction, Zarn_Rotation::GetAngleUsingSectionAndDirection(section, direction));
+
+    const bool facesWall = RayController(fsm_.Position(), turned, kStepReach, fsm_.wallMask, {"Wall"}).Raycast();
+    return facesWall || Board().GetTile(here, turned, 1)->isOnVoltage ? -turned : turned;
+}

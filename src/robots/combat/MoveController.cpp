@@ -1,0 +1,66 @@
+#include "robots/combat/MoveController.h"
+
+#include "robots/Board.h"
+#include "robots/Zarn_Robot.h"
+#include "robots/fsm/StateMachine.h"
+
+void MoveController::Update(float deltaTime) {
+    switch (state_) {
+        case State::Prev: return UpdatePrev();
+        case State::Rotation:
+            if (fsm_.TurnToward(fsm_.MoveDir(), deltaTime)) state_ = State::Move;
+            return;
+        case State::Move: return UpdateMove(deltaTime);
+        case State::Finish: return UpdateFinish();
+    }
+}
+
+void MoveController::UpdatePrev() {
+    // An interrupted move keeps its destination.
+    if (!fsm_.destPos) {
+        const Zarn_RobotBehavior& order = fsm_.behavior.value();
+        fsm_.startTile = fsm_.owner->Tile();
+        fsm_.destPos =
+            CentreOf(Board().GetTile(fsm_.Position(), order.direction, order.behaviourPoints), fsm_.Position());
+        fsm_.SetMoveDir(order.direction);
+    }
+    HeadFor(*fsm_.destPos);
+}
+
+void MoveController::HeadFor(const Vector3& target) {
+    target_ = target;
+    state_ = State::Rotation;
+}
+
+void MoveController::UpdateMove(float deltaTime) {
+    const float step = speed_ * deltaTime;
+    const bool arrives = Distance(fsm_.Position(), target_) <= step;
+    fsm_.sceneObject->SetPosition(arrives ? target_ : MoveTowards(fsm_.Position(), target_, step));
+    if (arrives) OnArrival();
+}
+
+void MoveController::UpdateFinish() {
+    fsm_.isDoneMove = true;
+}
+
+void WalkToController::UpdatePrev() {
+    constexpr float kAhead = 15;
+    const Vector3 position = fsm_.Position();
+    if (!fsm_.destPos) {
+        Ref<Zarn_Tile> target = fsm_.owner->Tile();
+        for (const Ref<Zarn_Tile>& tile : TilesTouchedAt(position)) {
+            if (Angle(LevelDirection(position, tile->Position()), fsm_.MoveDir()) <= kAhead) target = tile;
+        }
+        fsm_.destPos = CentreOf(target, position);
+    }
+    fsm_.SetMoveDir(*fsm_.destPos - position);
+    HeadFor(*fsm_.destPos);
+}
+
+void WalkToController::UpdateFinish() {
+    fsm_.knockbackInfor.reset();
+    fsm_.destPos.reset();
+    fsm_.isKnockback = false;
+    fsm_.isMoving = false;
+    fsm_.isDoneWalkTo = true;
+}
