@@ -39,6 +39,7 @@ public:
     // Does nothing while the wall is moving.
     void Move(bool moveDown);
     Routine CorMove(bool moveDown);
+    bool IsMoving() const { return move_.IsPending(); }
 
 private:
     RoutineHandle move_;

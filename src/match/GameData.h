@@ -60,4 +60,5 @@ public:
 
     // How far a computer player moves; drawn anew on each call.
     int KillbotBehaviourPoints() const;
+    void DropSnapshot();
 };

@@ -67,8 +67,10 @@ private:
     void OnApplicationPause(bool paused) override;
 
     void SeatPlayer(Ref<Zarn_PlayerInfo> player, int playerNumber, const Seat& seat);
+    void PassHostRoleOn(Ref<Zarn_PlayerInfo> player);
+    void StandInIfHost() const;
     void Suspend();
-    void Resume();
+    void Resume() const;
 
     bool isSuspended_ = false;
 };

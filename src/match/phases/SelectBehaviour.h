@@ -11,7 +11,6 @@ public:
     bool myBehaviourSelectDone = false;
     Zarn_RobotBehavior behaviour;
 
-    void OnEnterPhase(GameController& game) override;
     void OnExitPhase(GameController& game) override;
     void OnAppPaused() override;
     void StandInForAbsentPlayers() override;

@@ -35,6 +35,7 @@ protected:
     Routine SettleAfterBehaviour();
 
 private:
+    Routine FinishRound(GameData& data);
     Routine WaitAmargeddon(GameData& data);
     Routine WaitTimeBombCount();
 };

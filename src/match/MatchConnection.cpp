@@ -1,0 +1,26 @@
+#include "match/MatchConnection.h"
+
+#include "foundation/data/Zarn_PlayerData.h"
+#include "network/CommunicationInfo.h"
+#include "network/CommunicationWaitQueue.h"
+
+namespace {
+
+void Reset(bool isPlaying) {
+    CommunicationWaitQueue::Instance().ResetOrder();
+    CommunicationInfo::IsBoardGamePlaying = isPlaying;
+    CommunicationInfo::IsMobileActive = true;
+    Zarn_PlayerData::NeedReConnection = false;
+}
+
+}  // namespace
+
+void MatchConnection::Begin() {
+    Reset(true);
+    CommunicationInfo::PlayCount = 0;
+    CommunicationInfo::ModuleChoiceRequestOrder = 0;
+}
+
+void MatchConnection::End() {
+    Reset(false);
+}

@@ -1,0 +1,159 @@
+#include "match/phases/Synchronization.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "arena/Walls.h"
+#include "arena/Zarn_ArenaSetter.h"
+#include "arena/camera/CameraMovement.h"
+#include "match/GameController.h"
+#include "match/Hazards.h"
+#include "match/MatchSteps.h"
+#include "match/Playfield.h"
+#include "match/RobotSpawning.h"
+#include "match/SimulationObserver.h"
+#include "match/Zarn_PlayerManager.h"
+#include "match/phases/WaitSync.h"
+#include "network/CommunicationInfo.h"
+#include "network/PacketTransmission.h"
+#include "presentation/hud/Zarn_GMUI.h"
+#include "robots/Zarn_Robot.h"
+#include "robots/modules/Zarn_ModuleCardExcutor.h"
+#include "robots/modules/Zarn_TimeBomb.h"
+
+namespace {
+
+constexpr float kSettleSeconds = 1;
+
+// Every card goes back to the deck first, so that the snapshot finds the ones it hands out.
+void ClearItemsAndCards() {
+    for (const Ref<Zarn_Tile>& tile : Playfield::Tiles()) {
+        tile->DestroyModule();
+        tile->CoinDestroy();
+        tile->KitDestroy();
+    }
+    for (const Ref<Zarn_Robot>& robot : Playfield::Robots()) {
+        robot->moduleCardExcutor->DestroyCardAll();
+        if (const Ref<Zarn_TimeBomb> bomb = robot->GetTimeBomb()) bomb->Destroy();
+    }
+}
+
+void RebuildRobot(Ref<Zarn_PlayerInfo> player, const RobotData& record) {
+    if (player->IsLocal()) player->playerCamRoot->SetSaturationDown(false);
+    if (const Ref<Zarn_Robot> robot = player->GetRobot()) {
+        robot->SynchronizationStart(record);
+        return;
+    }
+    RobotSpawning::Spawn(player, nullptr).Then(player, [player, record](Ref<SceneObject> /*robot*/) {
+        player->GetRobot()->SynchronizationStart(record);
+    });
+}
+
+void RebuildPlayer(const PlayerData& record, const RobotData& robotRecord) {
+    const Ref<Zarn_PlayerInfo> player = Zarn_PlayerManager::S->GetPlayerByPlayerNumber(record.playerNumber);
+    player->Synchronization(record);
+    if (record.isRobotAlive) {
+        RebuildRobot(player, robotRecord);
+    } else if (const Ref<Zarn_Robot> robot = player->GetRobot()) {
+        robot->ForcedKillRobot();
+    }
+    // A client that was away has missed who came back. The server goes on to tell it who is away now.
+    if (!CommunicationInfo::IsMobileActive && !player->IsComputer()) {
+        Zarn_PlayerManager::S->ReceiveFocusMSG(player->playerNumber, true);
+    }
+    player->isNeedSynchronization = !player->isMobileActivated;
+}
+
+void ApplySnapshot(GameData& data) {
+    for (const TileData& record : data.tileDatas) {
+        Zarn_ArenaSetter::S->GetTileByIdx(record.tileIdx)->Synchronization(record);
+    }
+    for (std::size_t i = 0; i < data.playerDatas.size(); ++i) RebuildPlayer(data.playerDatas[i], data.robotDatas[i]);
+    data.DropSnapshot();
+}
+
+// The snapshot does not say which tiles have fallen, but the round does.
+void RestoreFloor(int round) {
+    using Hazards::Collapse;
+    if (round < Hazards::kFirstCollapseRound) return;
+    const Collapse latest = round < Hazards::kSecondCollapseRound ? Collapse::First : Collapse::Second;
+    for (const Ref<Zarn_Tile>& tile : Hazards::TilesOf(latest)) tile->Fall();
+    for (const Ref<Zarn_Tile>& tile : Hazards::TilesOf(Collapse::First)) {
+        if (latest == Collapse::Second && tile->tileType != TileType::pits) tile->Fall();
+    }
+    Hazards::MoveStartTilesInward(latest);
+}
+
+bool AreWallsAtRest() {
+    return std::ranges::none_of(Zarn_ArenaSetter::S->tokyoHologramWalls, &TokyoHologramWall::IsMoving);
+}
+
+// Likewise for Tokyo's walls: each odd round sinks the next pattern, and the even round after it raises all again.
+Routine RestoreWalls(int round) {
+    co_await WaitUntil([] { return AreWallsAtRest(); });
+    const Ref<Zarn_ArenaSetter> board = Zarn_ArenaSetter::S;
+    const auto& patterns = board->tokyoHologramWallDisappearPartterns;
+    const int patternsUsed = (round + 1) / 2;
+    board->curParttern = patternsUsed % static_cast<int>(patterns.size());
+
+    std::vector<int> sunk;
+    if (round % 2 == 1) sunk = patterns[(patternsUsed - 1) % patterns.size()]->disappearWallNumbers;
+    int number = 0;
+    for (const Ref<TokyoHologramWall>& wall : board->tokyoHologramWalls) {
+        const bool isSunk = std::ranges::count(sunk, number++) > 0;
+        if (wall->isShowing == isSunk) wall->Move(isSunk);
+    }
+    co_await WaitUntil([] { return AreWallsAtRest(); });
+}
+
+}  // namespace
+
+void Synchronization::OnAppPaused() {
+    if (!phaseDone) PacketTransmission::SendFieldReadyCompletionPacket(nextCard_);
+}
+
+bool Synchronization::IsReceivedAllData() {
+    const GameData& data = GameController::instance->gameData;
+    return data.tileDatas.size() == Zarn_ArenaSetter::kTileCount &&
+           data.robotDatas.size() == Zarn_PlayerManager::kSeats &&
+           data.playerDatas.size() == Zarn_PlayerManager::kSeats;
+}
+
+Routine Synchronization::Action(GameData& data) {
+    nextCard_ = MatchSteps::DrawRoundCard();
+    // After a pause, robots and bombs may still be finishing what the round that was given up had started.
+    co_await WaitUntil([] {
+        const Ref<SimulationObserver> observer = SimulationObserver::Instance;
+        return observer->IsAllRobotIdleState() && observer->IsAllRobotBehaviourFlagOff() &&
+               observer->IsAllTimeBombPlayEnd() && IsReceivedAllData();
+    });
+    data.behaviours.Clear();
+    data.placeRobotRequestDatas.clear();
+    Playfield::StopBlinking();
+    Playfield::ResetPushRoles();
+    Playfield::ForgetAttackers();
+    ClearItemsAndCards();
+    ApplySnapshot(data);
+
+    Zarn_GMUI::S->Synchronization(data.round);
+    if (data.round >= GameData::kFirstSuddenDeathRound) data.isOnSuddenDeath = true;
+    if (data.mapType == Define::MapType::Ruhrgebiet) {
+        RestoreFloor(data.round);
+        co_await Playfield::WaitUntilAllIdle();
+    }
+    if (data.mapType == Define::MapType::Tokyo) co_await RestoreWalls(data.round);
+    co_await WaitSeconds(kSettleSeconds);
+
+    data.AmargeddonCount = std::exchange(GameController::instance->tmpAmargeddonCount, 0);
+    ReportReady();
+    phaseDone = true;
+}
+
+void Synchronization::ReportReady() const {
+    if (!CommunicationInfo::IsMobileActive.exchange(true)) PacketTransmission::SendTotalTurnOverPacket();
+    Playfield::LocalPlayer()->isNeedSynchronization = false;
+    Zarn_ArenaSetter::S->needSyncTiles.clear();
+    for (int number = 1; number <= Zarn_PlayerManager::kSeats; ++number) Zarn_PlayerManager::S->ReturnPlayerKey(number);
+    WaitSync::LiftBlock();
+    PacketTransmission::SendFieldReadyCompletionPacket(nextCard_);
+}
