@@ -1,4 +1,4 @@
-// STUB
+// Stands a robot on show, in the lobby or the result scene, facing the camera.
 #pragma once
 
 #include "foundation/Common.h"
@@ -6,5 +6,5 @@
 
 class Zarn_ModelRobot : public Component {
 public:
-    void Init(RobotType /*robotType*/) {}
+    void Init(RobotType robotType);
 };

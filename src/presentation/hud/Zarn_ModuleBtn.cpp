@@ -25,7 +25,8 @@ constexpr float kSecondsBetweenPresses = 1;
 REGISTER_TYPE(Zarn_ModuleBtn, Component);
 
 void Zarn_ModuleBtn::Describe(Description<Zarn_ModuleBtn>& type) {
-    type.Field("slotNumber", &Zarn_ModuleBtn::slotNumber).Operation("OnClickModuleBtn", &Zarn_ModuleBtn::OnClickModuleBtn);
+    type.Field("slotNumber", &Zarn_ModuleBtn::slotNumber)
+        .Operation("OnClickModuleBtn", &Zarn_ModuleBtn::OnClickModuleBtn);
 }
 
 void Zarn_ModuleBtn::OnWake() {
@@ -91,7 +92,10 @@ Routine Zarn_ModuleBtn::Slide(float targetHeight) {
 void Zarn_ModuleBtn::OnClickModuleBtn() {
     if (!curModuleCard || curModuleCard->skillType == SkillType::Passive) return;
     if (lastInteractionFrame_ && Time::Since(*lastInteractionFrame_) <= kSecondsBetweenPresses) return;
-    if (const auto choosing = GameController::instance->CurrentPhase().As<SelectBehaviour>()) {
+    // Once the choice is made, the server's echo of a switch would arrive in the middle of the simulation.
+    const Ref<PhaseBase> phase = GameController::instance->CurrentPhase();
+    if (!phase || phase->phaseDone) return;
+    if (const auto choosing = phase.As<SelectBehaviour>()) {
         choosing->SelectBehaviourDoneCallbackForModule(curModuleCard->behaviourType);
     } else if (GameController::PhaseType() != Define::Phase::SelectRange) {
         return;

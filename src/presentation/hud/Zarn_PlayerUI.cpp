@@ -80,16 +80,16 @@ void Zarn_PlayerUI::BehaviourSelectOff() {
 
 void Zarn_PlayerUI::EnableBehaviours(BehaviourType usable) {
     for (const BehaviourType kind : {BehaviourType::Attack, BehaviourType::Move}) {
-        behaviourPanel->Child(EnumName(kind))->Get<Button>()->SetEnabled(usable == kind || usable == BehaviourType::Both);
+        behaviourPanel->Child(EnumName(kind))
+            ->Get<Button>()
+            ->SetEnabled(usable == kind || usable == BehaviourType::Both);
     }
 }
 
-void Zarn_PlayerUI::ChooseBehaviour(BehaviourType behaviourType, Ref<SceneObject> button) {
+// The phase tells the two by name, and files the player's placeholder order.
+void Zarn_PlayerUI::ChooseBehaviour(Ref<SceneObject> button) {
     const Ref<SelectBehaviour> phase = GameController::instance->CurrentPhase().As<SelectBehaviour>();
-    if (!phase) return;
-    const int player = owner->playerNumber;
-    GameController::instance->gameData.behaviours.AddIfMissing(player, {0, kZero, behaviourType, player});
-    phase->SelectBehaviourDoneCallback(button);
+    if (phase) phase->SelectBehaviourDoneCallback(button);
 }
 
 void Zarn_PlayerUI::ShowModuleButton(bool needShow) {

@@ -40,8 +40,8 @@ public:
     // Shows the two buttons, with those of the given kind usable.
     void BehaviourSelectOn(BehaviourType behaviourType);
     void BehaviourSelectOff();
-    void OnClickAttackButton(Ref<SceneObject> go) { ChooseBehaviour(BehaviourType::Attack, go); }
-    void OnClickMoveButton(Ref<SceneObject> go) { ChooseBehaviour(BehaviourType::Move, go); }
+    void OnClickAttackButton(Ref<SceneObject> go) { ChooseBehaviour(go); }
+    void OnClickMoveButton(Ref<SceneObject> go) { ChooseBehaviour(go); }
 
     void ShowModuleButton(bool needShow);
     void GetNewModule(Card newCard);
@@ -55,7 +55,7 @@ private:
     void OnWake() override { S = this; }
     void OnStart() override;
     void ShowEmoticonPanel(bool show);
-    void ChooseBehaviour(BehaviourType behaviourType, Ref<SceneObject> button);
+    static void ChooseBehaviour(Ref<SceneObject> button);
     void EnableBehaviours(BehaviourType usable);
     Routine ShowNewModuleGuide(Card card);
 
