@@ -1,0 +1,77 @@
+#include <sys/wait.h>
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/SecureStore.h"
+#include "engine/storage/Settings.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class StorageTest : public EngineTest {
+protected:
+    StorageTest() { Reopen(); }
+    ~StorageTest() override { Restart(DefaultOptions()); }
+
+    void Reopen() {
+        EngineOptions options = DefaultOptions();
+        options.dataFolder = data.Path();
+        Restart(options);
+    }
+
+    TempFolder data;
+};
+
+TEST_F(StorageTest, SettingsSurviveARestartAndADamagedFileIsSetAside) {
+    Settings::SetInt("robot", 3);
+    Settings::SetFloat("volume", 1);
+    Settings::SetString("name", "로봇");
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("robot"), 3);
+    EXPECT_EQ(Settings::GetFloat("volume"), 1);
+    EXPECT_EQ(Settings::GetString("name"), "로봇");
+
+    data.Write("settings.json", R"({"integers": {"robot": )");
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("robot", -1), -1);
+    EXPECT_EQ(Files::Read(data.Path() + "/settings.json.damaged"), R"({"integers": {"robot": )");
+}
+
+TEST_F(StorageTest, AKillWhileSavingLeavesAWholeFile) {
+    const std::string ballast(200'000, 'x');
+    Settings::SetString("ballast", ballast);
+    ASSERT_TRUE(Settings::Save());
+    for (int attempt = 1; attempt <= 10; ++attempt) {
+        const pid_t writer = fork();
+        for (int count = 0; writer == 0; ++count) {
+            Settings::SetInt("count", count);
+            Settings::Save();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * attempt));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        Reopen();
+        ASSERT_TRUE(Settings::GetString("ballast") == ballast);
+    }
+}
+
+TEST_F(StorageTest, ASecretIsKeptButNeverInTheClearOrForOthersToRead) {
+    ASSERT_TRUE(SecureStore::Set("identity", "swordfish"));
+    Reopen();
+    EXPECT_EQ(SecureStore::Get("identity"), "swordfish");
+    for (const auto& file : std::filesystem::directory_iterator(data.Path())) {
+        using std::filesystem::perms;
+        EXPECT_EQ(Files::Read(file.path())->find("swordfish"), std::string::npos);
+        EXPECT_EQ(file.status().permissions() & (perms::group_all | perms::others_all), perms::none);
+    }
+    SecureStore::Delete("identity");
+    Reopen();
+    EXPECT_FALSE(SecureStore::Get("identity"));
+}
+
+}  // namespace
