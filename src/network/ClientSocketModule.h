@@ -2,10 +2,12 @@
 // per fixed step to its handler, and tries every half second to mend a lost connection. Main thread only.
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <memory>
-#include <vector>
 
 #include "foundation/util/SingleInstance.h"
+#include "wire/EPacketType.h"
 #include "wire/Protocol.h"
 
 class FrameWriter;
@@ -27,7 +29,7 @@ public:
     bool IsConnected() const;
     // Runs the handler of one whole frame.
     void Classify(ByteView frame);
-    // Files the frames that follow the first one in the buffer.
+    // Files what follows the first frame in the buffer.
     static void ProcessChainedPacket(ByteView buffer);
 
 private:
@@ -38,12 +40,17 @@ private:
 
     void CreatePacketClasses();
     bool InitializeIpEndPoint();
-    bool Connect();
+    // False while the attempt goes on, and when it has failed.
+    bool Connect(std::chrono::milliseconds patience);
     void Receive();
-    void Reconnect();
+    void CheckOrReconnect();
+    void OnReconnected();
+    void Transmit(ByteView frame);
     void CloseSocket();
 
     std::unique_ptr<ServerSocket> clientSocket_;
     int socketConnectionCheckCount_ = 0;
-    std::vector<std::unique_ptr<Packet>> packetToClass_;
+    // The server has yet to be told whose connection this is.
+    bool owesReconnectionMessage_ = false;
+    std::array<std::unique_ptr<Packet>, kPacketTypeCount> packetToClass_;
 };

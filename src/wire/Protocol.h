@@ -48,4 +48,6 @@ constexpr std::uint8_t BoolNumber = 15;
 constexpr std::string_view EndMarker = "<EOF>";
 // The last tag and the end marker.
 constexpr int TrailerSize = 6;
+// A frame with no fields.
+constexpr int MinSizeOfPacket = 15;
 }  // namespace PacketInfo

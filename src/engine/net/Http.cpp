@@ -37,7 +37,8 @@ std::size_t Append(char* bytes, std::size_t /*one*/, std::size_t count, void* us
     return std::ssize(transfer.response.body) <= transfer.request.maxBytes ? count : 0;
 }
 
-int IsCancelled(void* user, curl_off_t /*toReceive*/, curl_off_t /*received*/, curl_off_t /*toSend*/, curl_off_t /*sent*/) {
+int IsCancelled(void* user, curl_off_t /*toReceive*/, curl_off_t /*received*/, curl_off_t /*toSend*/,
+                curl_off_t /*sent*/) {
     return static_cast<Transfer*>(user)->stop.stop_requested() ? 1 : 0;
 }
 
@@ -71,8 +72,12 @@ HttpResponse Perform(const Request& request, const std::stop_token& stop) {
     return std::move(response);
 }
 
-Pending<HttpResponse> Start(Request request) {
+void StartLibrary() {
     [[maybe_unused]] static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+Pending<HttpResponse> Start(Request request) {
+    StartLibrary();
     auto pending = Pending<HttpResponse>::Begin();
     const auto thread = threads.emplace(threads.end());
     *thread = std::jthread([request = std::move(request), pending, thread](const std::stop_token& stop) {
@@ -88,6 +93,11 @@ Pending<HttpResponse> Start(Request request) {
 
 Pending<HttpResponse> Get(std::string url, float timeoutSeconds) {
     return Start({std::move(url), timeoutSeconds, true, kMaxPageBytes});
+}
+
+HttpResponse GetNow(std::string url, float timeoutSeconds) {
+    StartLibrary();
+    return Perform({std::move(url), timeoutSeconds, true, kMaxPageBytes}, {});
 }
 
 Pending<HttpResponse> Download(std::string url, float stallSeconds, std::int64_t maxBytes,

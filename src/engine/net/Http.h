@@ -27,6 +27,8 @@ namespace Http {
 
 // Completes on the main thread, within the time-out.
 Pending<HttpResponse> Get(std::string url, float timeoutSeconds);
+// The exception: this one blocks the caller, so keep the time-out short.
+HttpResponse GetNow(std::string url, float timeoutSeconds);
 
 // For a large body: it gives up only when nothing has come for that long, or when more than maxBytes come. `received`
 // counts the bytes as they arrive.

@@ -14,6 +14,8 @@ struct InfoShop {
     int price = 0;
     // How many the product gives.
     int count = 0;
+
+    std::string ToString() const;
 };
 
 struct InfoACHCondition {
@@ -35,6 +37,7 @@ struct ACHProgress {
     // Both ignore a negative count.
     void AddAccomplishmentProgress(int count);
     void SetAchievementProgress(int count);
+    std::string ToString() const;
 };
 
 struct UserData {

@@ -8,6 +8,7 @@
 class SceneManagerEx {
 public:
     // Darkens the screen, loads the scene, lets the current one clear itself, and only then brings the new one in.
+    // A call while the screen darkens only changes where the change leads.
     void LoadSceneAsync(Define::Scene type, float delayTime = 0);
     // With no fade.
     void LoadScene(Define::Scene type);

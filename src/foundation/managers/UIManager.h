@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -41,7 +42,7 @@ public:
         }
         return nullptr;
     }
-    bool IsOnPopupUI(std::string_view name) const;
+    bool IsOnPopupUI(std::string_view name);
     // The top comes first.
     const std::vector<Ref<UI_Popup>>& GetPopupStack();
 
@@ -133,11 +134,12 @@ private:
     Ref<Component> MakePopup(const std::string& name, Fitter fit);
     void StackPopup(Ref<UI_Popup> popup, bool isAddTop);
     Ref<UI_Scene> StackScreen(const std::type_info& type);
+    bool HasPopup(std::string_view name) const;
     void ForgetDestroyedPopups();
 
     int order_ = kFirstPopupDepth;
     // The names of the popups that are on their way; those that have arrived carry their own.
-    std::vector<std::string> loadingPopups_;
+    std::set<std::string> loadingPopups_;
     std::vector<Ref<UI_Popup>> popupStack_;
     Ref<UI_Scene> sceneUI_;
     std::map<std::type_index, Ref<UI_Scene>> sceneUIs_;

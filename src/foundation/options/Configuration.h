@@ -8,6 +8,7 @@
 
 #include "engine/content/Asset.h"
 #include "foundation/Common.h"
+#include "wire/Protocol.h"
 
 class Configuration : public DataAsset {
 public:
@@ -18,7 +19,7 @@ public:
     std::string tableKey;
     // An IPv4 address.
     std::string serverAddress;
-    int serverPort = 0;
+    int serverPort = SocketInfo::Port;
     // These three may be empty: the device's clock is used, and nothing is downloaded.
     std::string webTimeAddress;
     std::string contentAddress;
@@ -33,6 +34,8 @@ public:
     bool IsInternetReachable() const;
 
 private:
+    void ReadServer(const std::string& endpoint);
+    void ReadAds(const std::map<std::string, std::string>& values);
     void ApplyOverrides();
 
     bool hasOverridesApplied_ = false;

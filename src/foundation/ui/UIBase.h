@@ -33,6 +33,7 @@ public:
 
     // Runs at the first frame unless it has set isInit before.
     virtual void Init() = 0;
+    // The manager calls this, once, however a popup is closed.
     virtual void OnClose() {}
 
     // Empty when nothing was bound as a T under this enumeration.

@@ -1,0 +1,17 @@
+// STUB
+#pragma once
+
+#include "foundation/ui/UIBase.h"
+
+class BatteryCharge : public Component {
+public:
+    struct BatteryChargeTimer {
+        void Reset() {}
+    };
+
+    static constexpr int maxBatteryCount = 5;
+    static Ref<BatteryCharge> Instance() { return nullptr; }
+    static void RegisterTime() {}
+
+    BatteryChargeTimer timer;
+};
