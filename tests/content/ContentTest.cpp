@@ -28,7 +28,8 @@ std::vector<std::string> WholeTemplates() {
     std::vector<std::string> addresses;
     for (const char* folder : {"templates/", "scenes/", "resources/"}) {
         for (const std::string& address : Content::AddressesUnder(folder)) {
-            if (Content::FileOf(address).ends_with(".json") && !address.starts_with("resources/Data/")) addresses.push_back(address);
+            const bool isJson = Content::FileOf(address).ends_with(".json") && !address.starts_with("resources/Data/");
+            if (isJson && !JsonFiles::At(address).Has("type")) addresses.push_back(address);
         }
     }
     std::set<std::string> extended;
@@ -86,7 +87,8 @@ TEST_P(ContentInLanguage, EveryKeyInTheCodeIsTranslated) {
     for (const std::string& key : keys) EXPECT_TRUE(Managers::Localization().Has(key)) << key;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ContentInLanguage, testing::Values(Language::English, Language::Korean, Language::German),
+INSTANTIATE_TEST_SUITE_P(Languages, ContentInLanguage,
+                         testing::Values(Language::English, Language::Korean, Language::German),
                          [](const auto& instance) { return EnumName(instance.param); });
 
 using ContentTest = GameTest;
