@@ -22,7 +22,8 @@ void MoveController::UpdatePrev() {
         fsm_.startTile = fsm_.owner->Tile();
         fsm_.destPos =
             CentreOf(Board().GetTile(fsm_.Position(), order.direction, order.behaviourPoints), fsm_.Position());
-        fsm_.SetMoveDir(order.direction);
+        // An order's direction is only roughly one of the board's.
+        fsm_.SetMoveDir(*fsm_.destPos == fsm_.Position() ? order.direction : *fsm_.destPos - fsm_.Position());
     }
     HeadFor(*fsm_.destPos);
 }
