@@ -7,7 +7,7 @@ namespace engine {
 // g++ spells the values "... = {Fruit::Apple, (Fruit)1}]" and clang "... = <Fruit::Apple, 1>]": a value without a name
 // is a number or a cast.
 std::vector<EnumMember> detail::ParseEnumSpelling(std::string_view spelling, int first) {
-    spelling.remove_prefix(spelling.find(" = ") + 4);
+    spelling.remove_prefix(spelling.rfind(" = ") + 4);
     spelling.remove_suffix(2);
     const auto isNameCharacter = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; };
 

@@ -24,13 +24,14 @@ struct EnumMember {
 namespace detail {
 std::vector<EnumMember> ParseEnumSpelling(std::string_view spelling, int first);
 
-template <auto... kValues>
+// E is spelled out: with `auto` values, g++ 12 takes enumerations of one name in two unnamed namespaces for the same.
+template <class E, E... kValues>
 const char* SpellValues() {
     return __PRETTY_FUNCTION__;
 }
 template <class E, int... kOffsets>
 const char* SpellRange(std::integer_sequence<int, kOffsets...> /*offsets*/) {
-    return SpellValues<static_cast<E>(EnumRange<E>::kFirst + kOffsets)...>();
+    return SpellValues<E, static_cast<E>(EnumRange<E>::kFirst + kOffsets)...>();
 }
 }  // namespace detail
 
