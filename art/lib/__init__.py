@@ -7,6 +7,7 @@
     occlusion  bakes ambient occlusion into vertex colours
     glb        writes and reads binary glTF
     render     draws models into pictures, without a window
+    arena      puts a map together from its scene file, to be drawn
 
 Space is glTF's: right-handed, +y up, the front faces +z, so a model's own right hand is at -x. The game negates x
 when it loads a model. Angles are in degrees.

@@ -5,7 +5,7 @@ import numpy as np
 from lib.clip import ACCELERATE, LINEAR, Clip
 from lib.mesh import GLOW, HAZE, join
 from lib.model import Model, Node
-from lib.shapes import box, cylinder, disc, grid, polygon, sphere, torus, tube
+from lib.shapes import box, cylinder, grid, lathe, polygon, sphere, torus, tube
 
 PITCH = 2.2
 TOP = 2.2
@@ -81,10 +81,14 @@ def start_mark(colour):
     return inlay(join(chevron.row(2, (0, 0, 0.44)).at(z=0.06), bracket.ring(4)).paint(colour), 3)
 
 
-def coin_mark(colour, ground):
-    """A star in a ring. The game turns coin tiles half round from the player's view, so it points backward."""
-    return join(inlay(disc(0.8, 20).paint(ground), 2),
-                inlay(join(disc(0.8, 20, hole=0.7), flat(star(0.5)).turn(y=180)).paint(colour), 3))
+def coin_mark(colour):
+    """A hollow star in a broken ring, so that nobody takes it for the coin itself.
+
+    The game turns coin tiles half round from the player's view, so the star points backward.
+    """
+    outer, inner = star(0.52), star(0.34)
+    outline = join(flat([outer[i - 1], outer[i], inner[i], inner[i - 1]]) for i in range(len(outer))).turn(y=180)
+    return inlay(join(lathe([(0.84, 0), (0.74, 0)], 3, arc=42).ring(6), outline).paint(colour), 3)
 
 
 def tile(*meshes):
@@ -134,10 +138,10 @@ def crackling(root, sparks):
 def electric_trap():
     """A low fence of sparks between two insulators, across the edge of a tile."""
     rng = np.random.default_rng(3)
-    pylon = join(block(0.34, 0.14, 0.4, 0.04).paint(HAZARD), post(0.06, 0.7, 6).paint(SOOT),
+    pylon = join(block(0.34, 0.14, 0.4, 0.04).paint("#2A7AB8"), post(0.06, 0.7, 6).paint(SOOT),
                  (cylinder(0.14, 0.07, sides=8).at(y=y).paint("#D9DEE8") for y in (0.26, 0.42, 0.58)),
                  sphere(0.13, 8, 4).at(y=0.76).glow(SPARK))
-    ground = stripes(1.5, 0.3, 8).at(y=0.002) + soft_shadow(1.5, 0.1, 0.5, 0.4, "#35D0FF").at(y=0.01)
+    ground = stripes(1.5, 0.3, 8, (SPARK, "#10304A")).at(y=0.002) + soft_shadow(1.5, 0.1, 0.5, 0.4, "#35D0FF").at(y=0.01)
     sparks = [join(arc((-0.88, y, 0), (0.88, y, 0), rng, 9) for y in (0.34, 0.74)) for _ in range(3)]
     return crackling(Node("", children=[Node("Pylons", pylon.at(x=0.88).mirrored() + ground)]), sparks)
 

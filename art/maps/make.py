@@ -1,11 +1,20 @@
-"""Makes the maps and what lies on them: content/models/maps, content/models/props and content/pictures/maps."""
+"""Makes the maps and what lies on them: content/models/maps, content/models/props and content/pictures/maps.
+
+With names of maps as arguments, it makes only those.
+"""
+
+import sys
 
 import board
 import pieces
 import props
-from lib import CONTENT, glb
+from lib import CONTENT, arena, glb
+from lib.render import Camera, render
+from scenery import rome, ruhrgebiet, tokyo, twin_city
 
-MAPS = {"TwinCity": pieces.twin_city, "Rome": pieces.rome, "Ruhrgebiet": pieces.ruhrgebiet, "Tokyo": pieces.tokyo}
+MAPS = {"TwinCity": (pieces.twin_city, twin_city.models), "Rome": (pieces.rome, rome.models),
+        "Ruhrgebiet": (pieces.ruhrgebiet, ruhrgebiet.models), "Tokyo": (pieces.tokyo, tokyo.models)}
+PREVIEW_SIZE = 960, 640
 
 
 def save(folder, models):
@@ -13,7 +22,17 @@ def save(folder, models):
         glb.write(CONTENT / "models" / folder / f"{name}.glb", model)
 
 
+def save_preview(name):
+    light = arena.light(name)
+    picture = render(arena.figures(name), Camera.orbit((0, 1, 0), 33, yaw=152, pitch=43, fov=38), PREVIEW_SIZE, light,
+                     background=light.fog)
+    (CONTENT / "pictures/maps").mkdir(exist_ok=True)
+    picture.convert("RGB").save(CONTENT / f"pictures/maps/{name}.jpg", quality=88)
+
+
 save("props", props.models())
 save("maps", board.models())
-for name, make_pieces in MAPS.items():
-    save(f"maps/{name}", make_pieces())
+for name in sys.argv[1:] or MAPS:
+    for make in MAPS[name]:
+        save(f"maps/{name}", make())
+    save_preview(name)

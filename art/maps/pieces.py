@@ -7,10 +7,12 @@ from lib.mesh import HAZE, join
 from lib.model import Node
 from lib.shapes import box, cylinder, disc, grid, lathe, tube
 
+OLD_GOLD = "#DDB04A"
 
-def _marked(body, floor_detail, start_colour, coin_ground):
+
+def _marked(body, floor_detail, start_colour, coin_colour):
     return {"Floor": tile(body, floor_detail), "Start": tile(body, start_mark(start_colour)),
-            "Coin": tile(body, coin_mark(GOLD, coin_ground))}
+            "Coin": tile(body, coin_mark(coin_colour))}
 
 
 def _rivets(colour, reach=0.88):
@@ -37,7 +39,7 @@ def twin_city():
                    block(WALL_LENGTH - 0.2, 0.14, 0.36, 0.04).at(y=WALL_HEIGHT - 0.16).paint("#F0762E"),
                    block(0.24, WALL_HEIGHT + 0.05, 0.42, 0.05).at(x=0.98).mirrored().paint("#E3E7F0"),
                    box(1.1, 0.1, 0.28).at(y=0.62).glow("#FFD08A"))
-    return {**_marked(body, detail, "#A9ECFF", "#3D4260"), "Shaft": tile(shaft), "Wall": wall(barrier),
+    return {**_marked(body, detail, "#A9ECFF", OLD_GOLD), "Shaft": tile(shaft), "Wall": wall(barrier),
             "Worm": monster.worm(), "Scope": monster.scope(), "Feelers": monster.feelers()}
 
 
@@ -64,6 +66,7 @@ def rome():
     detail = inlay(join(grid(1.9, 0.035).at(z=0.25), grid(0.035, 1.2).at(-0.3, 0, -0.35), grid(0.035, 0.7).at(0.4, 0, 0.6),
                         flat([(0.95, -0.5), (0.62, -0.62), (0.5, -0.95), (0.64, -0.66)])).paint(joint))
     start = tile(body, inlay(grid(1.9, 1.9).paint("#8C4A3A")), start_mark("#FBF1DA"))
+    coin = tile(body, inlay(grid(1.9, 1.9).paint("#5E5068")), coin_mark(OLD_GOLD))
 
     marble = "#F4EEDF"
     column = join(block(0.46, 0.14, 0.46, 0.03), post(0.18, WALL_HEIGHT), block(0.44, 0.12, 0.44, 0.03).at(y=WALL_HEIGHT))
@@ -72,7 +75,7 @@ def rome():
     balustrade = balustrade.paint(marble).fade("#A89878", 0.5, -0.1)
     rail = block(WALL_LENGTH - 0.4, 0.17, 0.34, 0.04).at(y=0.84).paint(marble)
     drape = box(0.6, 0.5, 0.37).at(y=0.78).paint("#B8322A") + box(0.6, 0.06, 0.38).at(y=0.55).paint(GOLD)
-    return {**_marked(body, detail, "#FBF1DA", "#4F3F5E"), "Start": start, "Wall": wall(balustrade + rail + drape),
+    return {"Floor": tile(body, detail), "Start": start, "Coin": coin, "Wall": wall(balustrade + rail + drape),
             "Ballista": _ballista()}
 
 
@@ -90,12 +93,11 @@ def ruhrgebiet():
     voltage = join(body, inlay(grid(1.8, 1.8).paint("#232A3A")), inlay(frame(0.92, 0.86).paint("#4E86A8"), 2),
                    inlay(bolt_mark().paint("#6FB6D8"), 2), voltage_terminals())
 
-    barrier = join(block(WALL_LENGTH - 0.2, WALL_HEIGHT - 0.08, 0.3, 0.03).paint("#9AA3AE").fade("#4A4E58", 0.7, 0),
-                   block(0.22, WALL_HEIGHT + 0.04, 0.48, 0.04).at(x=0.99).mirrored().paint(HAZARD),
-                   block(WALL_LENGTH - 0.4, 0.08, 0.4).at(y=WALL_HEIGHT - 0.1).paint(SOOT),
-                   stripes(WALL_LENGTH - 0.4, 0.4, 8).at(y=WALL_HEIGHT - 0.015),
-                   cylinder(0.08, 1.8, sides=6).turn(z=90).at(0, 0.45, 0.19).paint("#B9713C").ring(2))
-    return {"Floor": tile(body, detail), "Coin": tile(body, coin_mark(GOLD, "#33373F")), "Voltage": tile(voltage),
+    barrier = join(block(WALL_LENGTH - 0.2, WALL_HEIGHT - 0.08, 0.3, 0.03).paint("#C4CCD8").fade("#6A707C", 0.7, 0),
+                   block(0.22, WALL_HEIGHT + 0.04, 0.48, 0.04).at(x=0.99).mirrored().paint("#DDE3EC"),
+                   block(WALL_LENGTH - 0.3, 0.14, 0.4, 0.04).at(y=WALL_HEIGHT - 0.14).paint(HAZARD),
+                   stripes(WALL_LENGTH - 0.4, 0.34, 8).turn(x=90).at(0, 0.55, 0.16).ring(2))
+    return {"Floor": tile(body, detail), "Coin": tile(body, coin_mark(OLD_GOLD)), "Voltage": tile(voltage),
             "Grating": collapsing(tile(rusty, grating)), "Start": collapsing(tile(rusty, start_mark("#F4F1E4"))),
             "Wall": wall(barrier)}
 
@@ -116,4 +118,4 @@ def tokyo():
     body = slab("#434A72", "#0F1024", bevel=0.05)
     detail = inlay(join(grid(1.9, 0.03), grid(0.03, 1.9)).paint("#394066")) + inlay(
         grid(0.16, 0.16).turn(y=45).paint("#59639A"), 2)
-    return {**_marked(body, detail, "#8FF0FF", "#232544"), "Hologram": _hologram()}
+    return {**_marked(body, detail, "#8FF0FF", OLD_GOLD), "Hologram": _hologram()}

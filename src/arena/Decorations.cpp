@@ -100,9 +100,8 @@ void Zarn_LookAtTarget::OnFixedUpdate() {
     if (!player || !player->playerCam) return;
     sceneObject->LookAt(player->playerCam->sceneObject->Position());
 
-    const std::optional<float> seatYaw = SeatYaw(player->playerNumber);
-    if (!seatYaw || player->playerCamRoot->isMoving) return;
-    sceneObject->SetRotation(Euler(EulerAngles(sceneObject->Rotation()).x, *seatYaw + 180, 0));
+    if (!IsSeat(player->playerNumber) || player->playerCamRoot->isMoving) return;
+    sceneObject->SetRotation(Euler(EulerAngles(sceneObject->Rotation()).x, SeatYaw(player->playerNumber) + 180, 0));
 }
 
 void Zarn_TempFunction::Describe(Description<Zarn_TempFunction>& type) {

@@ -44,7 +44,7 @@ Routine Zarn_ArenaSetter::SetupField() {
 
 Routine Zarn_ArenaSetter::SortTileObject() {
     const Ref<Zarn_PlayerInfo> localPlayer = Zarn_PlayerManager::S->I;
-    const std::optional<float> seatYaw = SeatYaw(localPlayer ? localPlayer->playerNumber : 0);
+    const int seat = localPlayer ? localPlayer->playerNumber : 0;
     for (int index = 0; index < kTileCount; ++index) {
         Zarn_Tile& tile = *GetTileByIdx(index);
         tile.tileIndex = index;
@@ -52,7 +52,7 @@ Routine Zarn_ArenaSetter::SortTileObject() {
         if (const Ref<SceneObject> response = tile.sceneObject->Child("ResponseParticle")) {
             tile.responseParticle = response->Get<ParticleSystem>();
         }
-        if (seatYaw) TurnMarkToSeat(tile, *seatYaw);
+        if (IsSeat(seat)) TurnMarkToSeat(tile, SeatYaw(seat));
     }
     for (const Ref<Zarn_PlayerInfo>& player : Zarn_PlayerManager::S->curPlayerList) {
         player->sceneObject->SetParent(mapFrame);

@@ -38,10 +38,6 @@ void LayFlat(Ref<SceneObject> pickUp, bool flat, const Vector3& flatAngles) {
 
 }  // namespace
 
-float SeatYaw(int playerNumber) {
-    return 90.0F * static_cast<float>(playerNumber - 1);
-}
-
 Routine TopView::Rise() {
     const Ref<CameraMovement> rig = Playfield::LocalRig();
     const Vector3 goal = WithY(Zarn_ArenaSetter::S->GetCenterTransform()->Position(), kHeight);

@@ -1,10 +1,8 @@
 // The view from straight above in which the local player chooses a tile.
 #pragma once
 
+#include "arena/Seats.h"
 #include "foundation/Common.h"
-
-// How far the view is turned, so that each player sits at the near edge.
-float SeatYaw(int playerNumber);
 
 namespace TopView {
 
