@@ -23,14 +23,17 @@ constexpr int kPictureCount = 9;
 
 REGISTER_TYPE(Loading_Popup, UI_Popup);
 
+std::string Loading_Popup::AnyPicture() {
+    return std::to_string(Random::Looks().Range(0, kPictureCount));
+}
+
 void Loading_Popup::Init() {
     UI_Popup::Init();
     Bind<ProgressBar, Progressbar>();
     Bind<Sprite, Sprites>();
     Bind<Label, Labels>();
     Bind<Picture, Textures>();
-    const std::string address = std::to_string(Random::Looks().Range(0, kPictureCount));
-    Managers::Resource().LoadAsync<Texture>(address, this, [this](Ref<Texture> picture) {
+    Managers::Resource().LoadAsync<Texture>(AnyPicture(), this, [this](Ref<Texture> picture) {
         GetTexture(Textures::BG_Texture)->texture = picture;
         IsInit = true;
         StartRoutine(CoRunLoadAnimation());

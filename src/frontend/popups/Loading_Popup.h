@@ -5,6 +5,9 @@
 
 class Loading_Popup : public UI_Popup {
 public:
+    // The address of one of the loading pictures, at random.
+    static std::string AnyPicture();
+
     // The picture has come and the bar runs.
     bool IsInit = false;
 

@@ -1,0 +1,13 @@
+// STUB (as is content/templates/UI/Scene/EmoticonScene_UI.json)
+#pragma once
+
+#include "foundation/ui/UIBase.h"
+#include "frontend/lobby/LobbyScene.h"
+
+class EmoticonScene_UI : public UI_Scene {
+public:
+    void Init() override {
+        UI_Scene::Init();
+        LobbyScene::Current()->OnLoadedEmoticonSceneUI();
+    }
+};

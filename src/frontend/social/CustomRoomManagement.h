@@ -1,0 +1,9 @@
+// STUB
+#pragma once
+
+#include "foundation/Common.h"
+
+class CustomRoomManagement : public Component {
+public:
+    void SendCreateRoomRequest() {}
+};
