@@ -20,10 +20,10 @@ def dome():
 
 def bubble():
     """A faint ball in a cage of bright hoops."""
-    hoops = [torus(0.5 * np.cos(latitude), 0.008, 24, 3).at(y=0.5 * np.sin(latitude)) for latitude in (-0.5, 0.15, 0.8)]
-    meridians = torus(0.5, 0.006, 24, 3).turn(x=90)
+    hoops = [torus(0.5 * np.cos(latitude), 0.011, 24, 3).at(y=0.5 * np.sin(latitude)) for latitude in (-0.5, 0.15, 0.8)]
+    meridians = torus(0.5, 0.008, 24, 3).turn(x=90)
     cage = join(hoops, (meridians.turn(y=60 * i) for i in range(3)))
-    return sphere(0.495, 24, 10).paint(WHITE, HAZE, 0.13) + cage.paint(WHITE, HAZE, 0.55)
+    return sphere(0.495, 24, 10).paint(WHITE, HAZE, 0.16) + cage.paint(WHITE, HAZE, 0.55)
 
 
 def shard():

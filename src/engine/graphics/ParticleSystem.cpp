@@ -78,6 +78,7 @@ void ParticleSystem::Describe(Description<ParticleSystem>& type) {
         .Field("gravity", &ParticleSystem::gravity)
         .Field("orbit", &ParticleSystem::orbit)
         .Field("facing", &ParticleSystem::facing)
+        .Field("lift", &ParticleSystem::lift)
         .Field("model", &ParticleSystem::model)
         .Field("size", &ParticleSystem::size)
         .Field("shape", &ParticleSystem::shape)
@@ -227,7 +228,7 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, floa
         return;
     }
 
-    Vector3 centre = flight.origin;
+    Vector3 centre = flight.origin + list.TowardsEye(flight.origin) * lift;
     Vector3 right = list.Right();
     Vector3 up = list.Up();
     Vector2 half = Vector2(extent) / 2.0F;

@@ -66,6 +66,8 @@ public:
     float orbit = 0;
 
     Facing facing = Facing::Camera;
+    // Draws quads this much nearer to the camera, at the same place on screen: in front of what they are inside.
+    float lift = 0;
     // Drawn in place of a quad, with the system's material.
     Ref<Model> model;
     Spread size{1, 1};
