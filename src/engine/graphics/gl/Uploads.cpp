@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Deeper levels would mix the neighbours of an atlas.
-constexpr int kSmallestMipLevel = 2;
+constexpr int kMipLevels = 3;
 
 void SetAttribute(GLuint location, int floats, std::size_t offset, std::size_t stride) {
     glEnableVertexAttribArray(location);
@@ -30,6 +30,11 @@ template <class T>
 void Fill(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum usage) {
     glBindBuffer(target, buffer);
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
+}
+
+void WriteRows(const Texture& texture, Texture::Rows rows, const std::vector<std::uint8_t>& pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
 }
 
 }  // namespace
@@ -58,35 +63,37 @@ void Uploads::BeginFrame(const std::vector<SpriteVertex>& sprites) {
 }
 
 void Uploads::BindTexture(const TextureUse& use) {
-    TextureCopy& copy = textures_[use.texture.Get()];
-    copy.source = use.texture;
-    if (copy.id == 0) glGenTextures(1, &copy.id);
-    glBindTexture(GL_TEXTURE_2D, copy.id);
-    Refresh(copy);
+    Texture& texture = *use.texture;
+    TextureCopy& copy = textures_[&texture];
+    const Texture::Rows changed = texture.TakeChangedRows();
+    if (copy.size != glm::ivec2(texture.Width(), texture.Height())) {
+        glDeleteTextures(1, &copy.id);
+        copy = Upload(texture);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, copy.id);
+        if (changed.first != changed.end) WriteRows(texture, changed, texture.Premultiplied(changed));
+    }
     const GLint wrap = use.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void Uploads::Refresh(TextureCopy& copy) {
-    Texture& texture = *copy.source;
-    const Texture::Rows changed = texture.TakeChangedRows();
-    const glm::ivec2 size(texture.Width(), texture.Height());
-    if (size == copy.size) {
-        if (changed.first == changed.end) return;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.first, size.x, changed.end - changed.first, GL_RGBA,
-                        GL_UNSIGNED_BYTE, texture.Premultiplied(changed).data());
-        return;
-    }
-
-    copy.size = size;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.Premultiplied({0, size.y}).data());
+Uploads::TextureCopy Uploads::Upload(Texture& texture) {
+    TextureCopy copy{&texture, 0, {texture.Width(), texture.Height()}};
     // Backdrops, glyphs and video are shown near their own size.
-    const bool shrinks = !texture.IsMadeAtRunTime() && !texture.IsOpaque();
+    const bool shrinks = !texture.IsMadeAtRunTime() && !texture.IsOpaque() && copy.size.x >= (1 << kMipLevels);
+    const Texture::Rows rows{0, copy.size.y};
+    glGenTextures(1, &copy.id);
+    glBindTexture(GL_TEXTURE_2D, copy.id);
+    {
+        // Decoded first and freed soon, since this is when the game's memory peaks.
+        const std::vector<std::uint8_t> pixels = texture.Premultiplied(rows);
+        glTexStorage2D(GL_TEXTURE_2D, shrinks ? kMipLevels : 1, GL_RGBA8, copy.size.x, copy.size.y);
+        WriteRows(texture, rows, pixels);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinks ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, shrinks ? kSmallestMipLevel : 0);
     if (shrinks) glGenerateMipmap(GL_TEXTURE_2D);
+    return copy;
 }
 
 Uploads::GeometryCopy Uploads::Upload(Geometry& geometry) {

@@ -34,7 +34,7 @@ private:
         std::array<unsigned, 2> buffers{};
     };
 
-    static void Refresh(TextureCopy& copy);
+    static TextureCopy Upload(Texture& texture);
     static GeometryCopy Upload(Geometry& geometry);
 
     std::unordered_map<const Texture*, TextureCopy> textures_;
