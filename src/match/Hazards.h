@@ -9,8 +9,9 @@ constexpr int kBallistaLanes = 13;
 
 // Ruhrgebiet's floor gives way twice.
 enum class Collapse { First = 1, Second = 2 };
-constexpr int kFirstCollapseRound = 10;
-constexpr int kSecondCollapseRound = 13;
+constexpr int RoundOf(Collapse collapse) {
+    return collapse == Collapse::First ? 10 : 13;
+}
 
 // The alarm and the banner that open sudden death.
 Routine Announce();

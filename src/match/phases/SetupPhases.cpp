@@ -19,6 +19,7 @@
 #include "match/Zarn_PlayerManager.h"
 #include "match/phases/ItemSetup.h"
 #include "match/tutorial/TutorialItemSetup.h"
+#include "network/CommunicationInfo.h"
 #include "network/PacketTransmission.h"
 #include "presentation/hud/Zarn_GMUI.h"
 #include "robots/modules/Zarn_ModuleDeck.h"
@@ -138,7 +139,8 @@ Routine PlayerSetup::Action(GameData& data) {
         // No tiles are ever named in training, so no items appear.
         GameController::instance->ChangePhase<ItemSetup>();
     } else if (MatchMode::IsOnline()) {
-        PacketTransmission::SendFieldReadyCompletionPacket(card);
+        // A client that went away meanwhile is ready only after its snapshot.
+        if (CommunicationInfo::IsMobileActive) PacketTransmission::SendFieldReadyCompletionPacket(card);
     } else {
         GameController::instance->ChangePhase<TutorialItemSetup>();
     }

@@ -8,6 +8,8 @@
 
 namespace {
 
+using Hazards::Collapse;
+
 Routine Strike(const GameData& data) {
     const int value = data.randomOptionValues.at(0);
     if (data.mapType == Define::MapType::TwinCity) {
@@ -17,10 +19,9 @@ Routine Strike(const GameData& data) {
     } else if (data.mapType == Define::MapType::Tokyo) {
         const int target = data.randomOptionValues.at(value % GameData::kRandomValuesPerRound);
         co_await Hazards::FireSatellite(Zarn_ArenaSetter::S->GetTileByIdx(target));
-    } else if (data.isOnSuddenDeath && data.round == Hazards::kFirstCollapseRound) {
-        co_await Hazards::CollapseFloor(Hazards::Collapse::First);
-    } else if (data.isOnSuddenDeath && data.round == Hazards::kSecondCollapseRound) {
-        co_await Hazards::CollapseFloor(Hazards::Collapse::Second);
+    } else if (data.isOnSuddenDeath) {
+        if (data.round == Hazards::RoundOf(Collapse::First)) co_await Hazards::CollapseFloor(Collapse::First);
+        if (data.round == Hazards::RoundOf(Collapse::Second)) co_await Hazards::CollapseFloor(Collapse::Second);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "match/phases/Synchronization.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "arena/Walls.h"
@@ -24,6 +25,14 @@
 namespace {
 
 constexpr float kSettleSeconds = 1;
+
+// A round that was given up leaves these behind.
+void ForgetRound(GameData& data) {
+    data.behaviours.Clear();
+    data.placeRobotRequestDatas.clear();
+    Playfield::StopBlinking();
+    Playfield::ResetPushRoles();
+}
 
 // Every card goes back to the deck first, so that the snapshot finds the ones it hands out.
 void ClearItemsAndCards() {
@@ -73,15 +82,23 @@ void ApplySnapshot(GameData& data) {
 }
 
 // The snapshot does not say which tiles have fallen, but the round does.
-void RestoreFloor(int round) {
+Routine RestoreFloor(int round, const std::deque<TileData>& records) {
     using Hazards::Collapse;
-    if (round < Hazards::kFirstCollapseRound) return;
-    const Collapse latest = round < Hazards::kSecondCollapseRound ? Collapse::First : Collapse::Second;
-    for (const Ref<Zarn_Tile>& tile : Hazards::TilesOf(latest)) tile->Fall();
-    for (const Ref<Zarn_Tile>& tile : Hazards::TilesOf(Collapse::First)) {
-        if (latest == Collapse::Second && tile->tileType != TileType::pits) tile->Fall();
+    TileList standing;
+    for (const Collapse collapse : {Collapse::First, Collapse::Second}) {
+        if (round < Hazards::RoundOf(collapse)) break;
+        std::ranges::copy_if(Hazards::TilesOf(collapse), std::back_inserter(standing),
+                             [](const Ref<Zarn_Tile>& tile) { return tile->tileType != TileType::pits; });
+        Hazards::MoveStartTilesInward(collapse);
     }
-    Hazards::MoveStartTilesInward(latest);
+    for (const Ref<Zarn_Tile>& tile : standing) tile->Fall();
+    co_await WaitUntil([&] { return Zarn_ArenaSetter::S->IsAllTileAnimationDone(standing); });
+
+    // Falling has cleared these tiles, but on the other clients things may have landed there since.
+    for (const Ref<Zarn_Tile>& tile : standing) {
+        tile->Synchronization(*std::ranges::find(records, tile->tileIndex, &TileData::tileIdx));
+    }
+    co_await Playfield::WaitUntilAllIdle();
 }
 
 bool AreWallsAtRest() {
@@ -127,24 +144,21 @@ Routine Synchronization::Action(GameData& data) {
         return observer->IsAllRobotIdleState() && observer->IsAllRobotBehaviourFlagOff() &&
                observer->IsAllTimeBombPlayEnd() && IsReceivedAllData();
     });
-    data.behaviours.Clear();
-    data.placeRobotRequestDatas.clear();
-    Playfield::StopBlinking();
-    Playfield::ResetPushRoles();
-    Playfield::ForgetAttackers();
+    hasTakenSnapshot_ = true;
+    const int armageddonCount = std::exchange(GameController::instance->tmpAmargeddonCount, 0);
+    const std::deque<TileData> tiles = data.tileDatas;
+    ForgetRound(data);
     ClearItemsAndCards();
     ApplySnapshot(data);
 
     Zarn_GMUI::S->Synchronization(data.round);
     if (data.round >= GameData::kFirstSuddenDeathRound) data.isOnSuddenDeath = true;
-    if (data.mapType == Define::MapType::Ruhrgebiet) {
-        RestoreFloor(data.round);
-        co_await Playfield::WaitUntilAllIdle();
-    }
+    if (data.mapType == Define::MapType::Ruhrgebiet) co_await RestoreFloor(data.round, tiles);
     if (data.mapType == Define::MapType::Tokyo) co_await RestoreWalls(data.round);
     co_await WaitSeconds(kSettleSeconds);
 
-    data.AmargeddonCount = std::exchange(GameController::instance->tmpAmargeddonCount, 0);
+    // Only now, since putting the card back into its slot has started the count afresh.
+    data.AmargeddonCount = armageddonCount;
     ReportReady();
     phaseDone = true;
 }

@@ -13,6 +13,7 @@ public:
 
     // A whole board, and a robot and a player record for each seat.
     static bool IsReceivedAllData();
+    bool HasTakenSnapshot() const { return hasTakenSnapshot_; }
 
 protected:
     Routine Action(GameData& data) override;
@@ -22,4 +23,5 @@ private:
 
     // Proposed for the next round's module box.
     Card nextCard_ = Card::NONE;
+    bool hasTakenSnapshot_ = false;
 };

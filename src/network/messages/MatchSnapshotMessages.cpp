@@ -74,7 +74,8 @@ class SynchronizationElsePacket : public MatchPacket {
         if (!CommunicationInfo::IsMobileActive || Zarn_PlayerData::NeedReConnection) {
             CommunicationWaitQueue::Instance().SetOrder(orderNumber);
         }
-        game.ChangePhase<Synchronization>();
+        const Ref<Synchronization> running = game.CurrentPhase().As<Synchronization>();
+        if (!running || running->HasTakenSnapshot()) game.ChangePhase<Synchronization>();
     }
 
     static RobotData ReadRobot(FrameReader& frame) {

@@ -1,0 +1,173 @@
+#include "autoplay/MatchPlayer.h"
+
+#include <algorithm>
+
+#include "arena/Zarn_ArenaSetter.h"
+#include "autoplay/MatchInspection.h"
+#include "engine/graphics/Camera.h"
+#include "engine/ui/Ui.h"
+#include "match/GameController.h"
+#include "match/Playfield.h"
+#include "match/Zarn_PlayerInfo.h"
+#include "presentation/hud/Zarn_PlayerUI.h"
+#include "robots/Zarn_Robot.h"
+
+using Define::Phase;
+
+namespace {
+
+constexpr float kTileTop = 2;
+constexpr float kSecondsBetweenPictures = 1.5F;
+
+// The player is keen rather than good: it mostly goes for opponents and coins, and now and then does anything at all.
+constexpr float kChanceOfCard = 0.6F;
+constexpr float kChanceOfAimedAttack = 0.7F;
+constexpr float kChanceOfWhim = 0.2F;
+
+bool IsCurrent(Ref<PhaseBase> phase) {
+    return phase && GameController::instance && GameController::instance->CurrentPhase() == phase;
+}
+
+TileList BlinkingTiles() {
+    TileList tiles = Playfield::Tiles();
+    std::erase_if(tiles, [](const Ref<Zarn_Tile>& tile) { return !tile->blinkOn; });
+    return tiles;
+}
+
+bool SeesOpponent() {
+    const Vector3 position = Playfield::LocalPlayer()->GetRobot()->Position();
+    const auto holdsRobot = [](const Ref<Zarn_Tile>& tile) { return static_cast<bool>(tile->GetRobotInTile()); };
+    constexpr int kSight = 6;
+    return std::ranges::any_of(Zarn_ArenaSetter::S->GetCrossTiles(position, kSight), holdsRobot) ||
+           std::ranges::any_of(Zarn_ArenaSetter::S->GetDiagonalTiles(position, kSight), holdsRobot);
+}
+
+int AppealOf(Ref<Zarn_Tile> tile, bool isMove) {
+    const bool holdsRobot = static_cast<bool>(tile->GetRobotInTile());
+    if (!isMove) return holdsRobot ? 1 : 0;
+    const TileList path = Zarn_ArenaSetter::S->GetTiles(Playfield::LocalPlayer()->GetRobot()->Tile(), tile);
+    if (std::ranges::count(path, TileType::pits, &Zarn_Tile::tileType) > 0) return -1;
+    return tile->vpCoinInstance || tile->moduleInstance || holdsRobot ? 1 : 0;
+}
+
+TileList MostAppealing(TileList tiles, bool isMove) {
+    const auto appeal = [isMove](const Ref<Zarn_Tile>& tile) { return AppealOf(tile, isMove); };
+    const int best = appeal(std::ranges::max(tiles, {}, appeal));
+    std::erase_if(tiles, [&](const Ref<Zarn_Tile>& tile) { return appeal(tile) < best; });
+    return tiles;
+}
+
+Vector2 ScreenPointOf(Ref<Zarn_Tile> tile) {
+    const Vector3 point = Camera::Main()->WorldToScreen(tile->Position() + kUp * kTileTop);
+    const Vector2 screen = Application::ScreenSize();
+    if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) {
+        throw PlayFailure(fmt::format("the highlighted tile {} is out of view", tile->tileIndex));
+    }
+    if (Ui::IsOverInterface(point)) {
+        throw PlayFailure(fmt::format("the highlighted tile {} is covered by the interface", tile->tileIndex));
+    }
+    return point;
+}
+
+}  // namespace
+
+MatchPlayer::Outcome MatchPlayer::Play() {
+    client_.WaitUntil("the match to begin", [] { return GameController::PhaseType() != Phase::None; });
+    Outcome outcome;
+    while (GameController::PhaseType() != Phase::None) {
+        const GameData& data = GameController::instance->gameData;
+        outcome = {std::min(data.round, lastRound), data.winner};
+        if (data.round > lastRound && data.winner == 0) {
+            Leave();
+            break;
+        }
+        PlayPhase(GameController::instance->CurrentPhase());
+    }
+    if (outcome.winner != 0) client_.WaitForScene("ResultScene");
+    return outcome;
+}
+
+void MatchPlayer::PlayPhase(Ref<PhaseBase> phase) {
+    const Phase type = phase->type;
+    if (type == Phase::SelectBehaviour) MatchInspection::CheckRobotsStand();
+    const bool takesPart = !onPhase || onPhase(type);
+    if (takesPart && IsCurrent(phase)) {
+        if (type == Phase::PlaceRobot) Place(phase);
+        if (type == Phase::SelectBehaviour) ChooseBehaviour();
+        if (type == Phase::SelectRange) ChooseRange(phase);
+    }
+    Watch(phase);
+}
+
+void MatchPlayer::Place(Ref<PhaseBase> phase) {
+    if (Playfield::LocalPlayer()->playerRobot) return;
+    const TileList offered = WaitForOffer(phase);
+    if (!offered.empty()) TouchTile(random_.Pick(offered));
+}
+
+void MatchPlayer::ChooseBehaviour() {
+    client_.hand.WaitFor("Move");
+    Screenshot();
+    for (const Ref<Zarn_ModuleBtn>& slot : Zarn_PlayerUI::S->moduleBtns) {
+        if (slot->curModuleCard && slot->curModuleCard->skillType == SkillType::Active && Chance(kChanceOfCard)) {
+            // The buttons slide in.
+            client_.Wait(0.5F);
+            client_.hand.Tap(slot->sceneObject);
+            return;
+        }
+    }
+    client_.hand.Tap(Chance(SeesOpponent() ? kChanceOfAimedAttack : kChanceOfWhim) ? "Attack" : "Move");
+}
+
+void MatchPlayer::ChooseRange(Ref<PhaseBase> phase) {
+    const TileList offered = WaitForOffer(phase);
+    if (offered.empty()) return;
+    const Zarn_RobotBehavior* order =
+        GameController::instance->gameData.behaviours.Find(Playfield::LocalPlayer()->playerNumber);
+    const bool isMove = order && order->behaviourType == BehaviourType::Move;
+    TouchTile(random_.Pick(Chance(kChanceOfWhim) ? offered : MostAppealing(offered, isMove)));
+}
+
+void MatchPlayer::Watch(Ref<PhaseBase> phase) {
+    for (Time::FrameNumber frames = 1; IsCurrent(phase); ++frames) {
+        if (frames > Time::FramesFor(patience)) throw PlayFailure(fmt::format("stalled for {} s", patience));
+        if (frames % Time::FramesFor(kSecondsBetweenPictures) == 0) Screenshot();
+        client_.Step();
+    }
+}
+
+TileList MatchPlayer::WaitForOffer(Ref<PhaseBase> phase) {
+    client_.WaitUntil(
+        "a highlighted tile", [phase] { return !IsCurrent(phase) || !BlinkingTiles().empty(); }, patience);
+    if (IsCurrent(phase)) WaitForStillCamera();
+    if (!IsCurrent(phase)) return {};
+    Screenshot();
+    return BlinkingTiles();
+}
+
+void MatchPlayer::WaitForStillCamera() {
+    std::optional<Vector3> before;
+    client_.WaitUntil("the camera to stand still", [&] {
+        const Vector3 now = Camera::Main()->sceneObject->Position();
+        return std::exchange(before, now) == now;
+    });
+}
+
+void MatchPlayer::TouchTile(Ref<Zarn_Tile> tile) {
+    const Vector2 point = ScreenPointOf(tile);
+    client_.hand.Drag(point, point, 1);
+}
+
+void MatchPlayer::Leave() {
+    client_.hand.Tap("Leave_Btn");
+    client_.hand.WaitFor("Exit_Popup/Yes_Btn");
+    Screenshot();
+    client_.hand.Tap("Exit_Popup/Yes_Btn");
+    client_.WaitUntil("the match to be left", [] { return GameController::PhaseType() == Phase::None; });
+}
+
+void MatchPlayer::Screenshot() {
+    if (!client_.TakesScreenshots()) return;
+    client_.Screenshot(
+        fmt::format("round{}-{}", GameController::instance->gameData.round, EnumName(GameController::PhaseType())));
+}

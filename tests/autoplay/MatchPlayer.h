@@ -1,0 +1,55 @@
+// Plays the match that the client is in as a person does: by touching the HUD's buttons and the highlighted tiles. It
+// acts on whichever phase it finds, so it also copes with time-outs, pauses and snapshots.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "arena/Zarn_Tile.h"
+#include "autoplay/Client.h"
+#include "engine/core/Random.h"
+#include "foundation/Define.h"
+
+class PhaseBase;
+
+class MatchPlayer {
+public:
+    struct Outcome {
+        int rounds = 0;
+        // 0 when the player left.
+        int winner = 0;
+    };
+
+    // The seed decides the player's choices, apart from the game's own randomness.
+    MatchPlayer(Client& client, std::uint64_t seed) : client_(client), random_(seed) {}
+
+    // The player leaves by the exit button when nobody has won by the end of this round.
+    int lastRound = 20;
+    // A phase that takes longer, in game seconds, is a stall.
+    float patience = 120;
+    // Called as each phase begins. On false the player sits that phase out.
+    std::function<bool(Define::Phase)> onPhase;
+
+    // From the game scene's start until the result scene is there, or the player has left.
+    Outcome Play();
+
+    // The single moves, for a command that has a script of its own.
+    void TouchTile(Ref<Zarn_Tile> tile);
+    void Leave();
+
+private:
+    void PlayPhase(Ref<PhaseBase> phase);
+    void Place(Ref<PhaseBase> phase);
+    void ChooseBehaviour();
+    void ChooseRange(Ref<PhaseBase> phase);
+    void Watch(Ref<PhaseBase> phase);
+
+    // Empty if the phase ends first.
+    TileList WaitForOffer(Ref<PhaseBase> phase);
+    void WaitForStillCamera();
+    bool Chance(float probability) { return random_.Value() < probability; }
+    void Screenshot();
+
+    Client& client_;
+    Random random_;
+};
