@@ -34,7 +34,6 @@ constexpr float kPlacedHeight = 1.11F;
 constexpr float kSynchronizedHeight = 1.1F;
 
 constexpr float kCoinReach = 0.7F;
-constexpr float kCarriedBombHeight = 3.5F;
 
 Quaternion SeatRotation(int playerNumber) {
     return Euler(0, 90.0F * static_cast<float>(playerNumber - 1), 0);
@@ -295,10 +294,7 @@ Routine Zarn_Robot::Attach(Ref<Zarn_TimeBomb> timeBomb) {
         timeBomb->SetColliderEnabled(true);
         co_return;
     }
-    timeBomb->SetColliderEnabled(false);
-    timeBomb->LeaveTile();
-    timeBomb->sceneObject->SetPosition(Position() + kUp * kCarriedBombHeight);
-    timeBomb->sceneObject->SetParent(sceneObject);
+    timeBomb->RideOn(sceneObject);
     while (timeBombInstance) {
         timeBombInstance->Explosion();
         co_await NextFrame();

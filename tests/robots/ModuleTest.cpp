@@ -83,6 +83,27 @@ TEST_F(ModuleTest, AUseCountsOnceAndARebuildNotAtAll) {
     EXPECT_EQ(uses[Card::SHIELD], 1);
 }
 
+TEST_F(ModuleTest, KillsByModuleAreReportedForTheirAchievements) {
+    const struct {
+        Card card;
+        BehaviourType type;
+        const char* achievement;
+    } rows[] = {
+        {Card::DOUBLEATTACK, BehaviourType::Attack, "2000022"},
+        {Card::AMARGEDDON, BehaviourType::None, "2000023"},
+        {Card::SAWBLADE, BehaviourType::Move, "2000024"},
+    };
+    for (const auto& row : rows) {
+        ClearBoard();
+        Hold(Define::Phase::SelectBehaviour);
+        Give(Place(1, 38), row.card);
+        Place(2, 40)->SetHitCount(2);
+        const LogRecorder log;
+        ASSERT_TRUE(Play({{2, kRight, row.type, 1}}));
+        EXPECT_EQ(log.Count(row.achievement), 1) << EnumName(row.card);
+    }
+}
+
 TEST_F(ModuleTest, DeckHoldsTwoOfEachButOneArmageddonAndTakesOnlyItsOwnBack) {
     for (int number = 1; number < static_cast<int>(Card::MAX); ++number) {
         const auto card = static_cast<Card>(number);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Random.h"
+#include "foundation/util/Zarn_Utils.h"
 #include "match/Hazards.h"
 #include "robots/BattleTest.h"
 
@@ -16,13 +17,12 @@ int Setting(const char* name, int fallback) {
     return text ? std::atoi(text) : fallback;
 }
 
-class SoakTest : public BattleTest, public testing::WithParamInterface<MapType> {
+class SoakTest : public BattleTest {
 protected:
-    // One line for each order: the order, and the board that it left.
-    std::vector<std::string> Soak(int orders, const Viewpoint& viewpoint) {
-        OpenMap(GetParam(), viewpoint);
+    // One line for each round: the board, the orders, and the board that they left.
+    std::vector<std::string> Soak(int orders) {
         random_ = Random(Setting("ZARN_SOAK_SEED", 1));
-        arrivesInReverse_ = viewpoint.localPlayer != 1;
+        arrivesInReverse_ = !Seat(1)->IsLocal();
         std::vector<std::string> history;
         for (int played = 0; played < orders && !HasFailure(); ++played) {
             if (played % kOrdersPerBoard == 0 || Board().robotsInArena.empty()) {
@@ -31,17 +31,19 @@ protected:
                 DealBoard();
             }
             const std::string before = Describe();
-            const Zarn_RobotBehavior order = RandomOrder();
+            std::vector<Zarn_RobotBehavior> round{RandomOrder()};
+            // Whatever is still going on after an order would meet the next one.
+            if (OneIn(4)) round.push_back(RandomOrder());
             for (int& value : Data().randomOptionValues) value = NearbyTile()->tileIndex;
-            const bool cameToRest = Play({order}) && (!OneIn(8) || StrikeWithHazard());
-            history.push_back(fmt::format("order {}: {} -- player {} {} {} ({:.1f}, {:.1f}) --> {}", played, before,
-                                          order.playerNumber, EnumName(order.behaviourType), order.behaviourPoints,
-                                          order.direction.x, order.direction.z, Describe()));
+            const bool cameToRest = Play(round) && (!hasHazards || !OneIn(8) || StrikeWithHazard());
+            history.push_back(fmt::format("round {}: {}-- {}--> {}", played, before, Describe(round), Describe()));
             EXPECT_TRUE(cameToRest) << history.back();
             EXPECT_EQ(Flaw(), "") << history.back();
         }
         return history;
     }
+
+    bool hasHazards = true;
 
 private:
     bool OneIn(int chances) { return random_.Range(0, chances) == 0; }
@@ -64,11 +66,11 @@ private:
 
     // In the second and the last third of the run, Ruhrgebiet has collapsed once and twice.
     void ChangeMap(int third) {
-        if (GetParam() == MapType::Ruhrgebiet && third > 0) {
+        if (Data().mapType == MapType::Ruhrgebiet && third > 0) {
             const auto collapse = static_cast<Hazards::Collapse>(third);
             if (!HasFloor(Hazards::TilesOf(collapse).front())) return;
             EXPECT_TRUE(RunToEnd(Hazards::CollapseFloor(collapse)));
-        } else if (GetParam() == MapType::Tokyo && OneIn(5)) {
+        } else if (Data().mapType == MapType::Tokyo && OneIn(5)) {
             OneIn(2) ? Board().DisappearWalls() : Board().AppearAllWalls();
             Step(2 * Time::kFramesPerSecond);
         }
@@ -98,6 +100,14 @@ private:
     }
 
     void Equip(Ref<Zarn_Robot> robot) {
+        // A robot that has been through a snapshot stands a little lower than one that has just been placed.
+        if (OneIn(2)) {
+            RobotData record;
+            record.tileIdx = robot->Tile()->tileIndex;
+            record.ownerPlayerNumber = robot->PlayerNumber();
+            record.lookDirection = Zarn_Utils::Vector3ToString(RandomDirection(true));
+            robot->SynchronizationStart(record);
+        }
         if (OneIn(4)) robot->playerInfo->playerType = PlayerType::AI;
         robot->SetHitCount(std::max(random_.Range(-2, Zarn_Robot::kFatalHits), 0));
         for (int cards = random_.Range(0, 4); cards > 0; --cards) Give(robot, RandomCard());
@@ -132,10 +142,19 @@ private:
         Hold(Define::Phase::SuddenDeath);
         const int value = random_.Range(0, Zarn_ArenaSetter::kTileCount);
         bool isOver = true;
-        if (GetParam() == MapType::TwinCity) isOver = RunToEnd(Hazards::WakePitMonster(value));
-        if (GetParam() == MapType::Rome) isOver = RunToEnd(Hazards::FireBallista(value % Hazards::kBallistaLanes));
-        if (GetParam() == MapType::Tokyo) isOver = RunToEnd(Hazards::FireSatellite(NearbyTile()));
+        if (Data().mapType == MapType::TwinCity) isOver = RunToEnd(Hazards::WakePitMonster(value));
+        if (Data().mapType == MapType::Rome) isOver = RunToEnd(Hazards::FireBallista(value % Hazards::kBallistaLanes));
+        if (Data().mapType == MapType::Tokyo) isOver = RunToEnd(Hazards::FireSatellite(NearbyTile()));
         return isOver && RunToEnd(Hazards::Settle()) && Resolve();
+    }
+
+    static std::string Describe(const std::vector<Zarn_RobotBehavior>& round) {
+        std::string text;
+        for (const Zarn_RobotBehavior& order : round) {
+            text += fmt::format("player {} {} {} ({:.1f} {:.1f}) ", order.playerNumber, EnumName(order.behaviourType),
+                                order.behaviourPoints, order.direction.x, order.direction.z);
+        }
+        return text;
     }
 
     static std::string Describe() {
@@ -163,24 +182,37 @@ private:
     Vector3 line_;
 };
 
-TEST_P(SoakTest, EveryOrderComesToRestWithEachRobotAloneOnACentre) {
-    Soak(Setting("ZARN_SOAK_ORDERS", 300), {});
+class MapSoakTest : public SoakTest, public testing::WithParamInterface<MapType> {};
+
+// No map is this cluttered, so the rare meetings of pushes with walls, traps and pits come often here.
+TEST_F(SoakTest, OrdersComeToRestOnAnObstacleCourse) {
+    OpenFloor({".!.!. .|. .!. O .", ". .|.!.!.!. . .!.", "O .!. . .!.|. . .", ".!. .!.!. .!.!.|.", ". . .|. O .!. .!.",
+               ".|.!.!. . .|.!. .", ". O .!.|.!. . .!."});
+    hasHazards = false;
+    Soak(Setting("ZARN_SOAK_ORDERS", 300));
 }
 
-TEST_P(SoakTest, AnotherClientPlaysTheSameMatch) {
+TEST_P(MapSoakTest, EveryOrderComesToRestWithEachRobotAloneOnACentre) {
+    OpenMap(GetParam());
+    Soak(Setting("ZARN_SOAK_ORDERS", 300));
+}
+
+TEST_P(MapSoakTest, AnotherClientPlaysTheSameMatch) {
     const int orders = Setting("ZARN_SOAK_ORDERS", 100);
-    const std::vector<std::string> first = Soak(orders, {});
+    OpenMap(GetParam());
+    const std::vector<std::string> first = Soak(orders);
 
     Restart(DefaultOptions());
     StartServices();
     Step(12345);
-    const std::vector<std::string> second = Soak(orders, {3, SkinType::Military, false});
+    OpenMap(GetParam(), {3, SkinType::Military, false});
+    const std::vector<std::string> second = Soak(orders);
 
     ASSERT_EQ(first.size(), second.size());
     for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, SoakTest,
+INSTANTIATE_TEST_SUITE_P(Maps, MapSoakTest,
                          testing::Values(MapType::TwinCity, MapType::Rome, MapType::Ruhrgebiet, MapType::Tokyo),
                          [](const auto& map) { return EnumName(map.param); });
 

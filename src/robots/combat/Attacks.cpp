@@ -72,8 +72,19 @@ protected:
     }
 };
 
-// It differs from the plain attack by its clip, which strikes twice.
-using DoubleAttack = MeleeAttack;
+// Its clip strikes twice.
+class DoubleAttack : public MeleeAttack {
+public:
+    using MeleeAttack::MeleeAttack;
+
+private:
+    // There is an achievement for a kill with this card.
+    AttackInfo CreateAttackInfo(const AttackData& attackData) const override {
+        AttackInfo info = MeleeAttack::CreateAttackInfo(attackData);
+        info.moduleInfo = Card::DOUBLEATTACK;
+        return info;
+    }
+};
 
 class CrossFireAttack : public MeleeAttack {
 public:

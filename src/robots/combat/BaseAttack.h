@@ -29,7 +29,7 @@ protected:
     TileList Line(const Vector3& direction) const;
     Ref<Zarn_Tile> TargetTile() const;
 
-    AttackInfo CreateAttackInfo(const AttackData& attackData) const;
+    virtual AttackInfo CreateAttackInfo(const AttackData& attackData) const;
     void PlayMuzzleEffect(const AttackData& attackData) const;
     void ReportHit() const;
 

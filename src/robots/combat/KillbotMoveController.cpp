@@ -32,10 +32,6 @@ bool IsOnCentreLine(ArenaSection section) {
 
 }  // namespace
 
-KillbotMoveController::KillbotMoveController(StateMachine& fsm, float speed) : MoveController(fsm, speed) {
-    if (!fsm.startTile) fsm.startTile = fsm.owner->Tile();
-}
-
 void KillbotMoveController::UpdatePrev() {
     // A step that was interrupted halfway is finished before the robot looks around again.
     const bool isBetweenTiles = Distance(fsm_.Position(), CentreOf(fsm_.startTile, fsm_.Position())) > 0.01F;

@@ -10,7 +10,7 @@ public:
     // How far from a tile's centre a wall or a trap on its border is found, on a diagonal too.
     static constexpr float kStepReach = 1.41F;
 
-    KillbotMoveController(StateMachine& fsm, float speed);
+    using MoveController::MoveController;
 
     // The tiles of the robots and coins in sight: ahead, then left, then right.
     static TileList SearchNear(const StateMachine& fsm);

@@ -19,7 +19,6 @@ void MoveController::UpdatePrev() {
     // An interrupted move keeps its destination.
     if (!fsm_.destPos) {
         const Zarn_RobotBehavior& order = fsm_.behavior.value();
-        fsm_.startTile = fsm_.owner->Tile();
         fsm_.destPos =
             CentreOf(Board().GetTile(fsm_.Position(), order.direction, order.behaviourPoints), fsm_.Position());
         // An order's direction is only roughly one of the board's.

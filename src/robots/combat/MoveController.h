@@ -1,4 +1,4 @@
-// Movers. Each belongs to one robot's state machine for one visit to a moving state.
+// Movers. Each belongs to one robot's state machine for the length of one move.
 #pragma once
 
 #include "foundation/Common.h"
@@ -12,6 +12,8 @@ public:
     virtual ~MoveController() = default;
 
     void Update(float deltaTime);
+    // After an interruption, which may have turned the robot.
+    void Resume() { state_ = State::Prev; }
 
 protected:
     enum class State { Prev, Rotation, Move, Finish };

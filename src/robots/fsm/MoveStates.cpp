@@ -24,7 +24,10 @@ class RobotMoveState : public StateBase {
         fsm.isDoneMove = false;
         fsm.BeginActing();
         fsm.PlayClip("Movement", 0.01F);
-        if (!fsm.startTile) SetOut(*fsm.owner, *fsm.behavior);
+        if (fsm.startTile) return fsm.moveController->Resume();
+
+        fsm.startTile = fsm.owner->Tile();
+        SetOut(*fsm.owner, *fsm.behavior);
         if (fsm.owner->IsComputer()) {
             fsm.moveController = std::make_unique<KillbotMoveController>(fsm, fsm.moveSpeed);
         } else {

@@ -25,6 +25,7 @@ void Zarn_TimeBomb::OnEnable() {
     isPlaying = false;
     isEndMove = false;
     mesh_->SetActive(true);
+    mesh_->SetLocalPosition(kZero);
     SetColliderEnabled(false);
     sceneObject->SetLocalScale(kOne);
     sceneObject->SetRotation(kNoRotation);
@@ -93,6 +94,17 @@ void Zarn_TimeBomb::Destroy() {
 
 void Zarn_TimeBomb::SetColliderEnabled(bool enabled) {
     sceneObject->Get<Collider>()->SetEnabled(enabled);
+}
+
+void Zarn_TimeBomb::RideOn(Ref<SceneObject> robot) {
+    constexpr float kCarriedHeight = 3.5F;
+    SetColliderEnabled(false);
+    LeaveTile();
+    sceneObject->SetPosition(robot->Position() + kUp * kCarriedHeight);
+    sceneObject->SetParent(robot);
+    // From up there it would hide behind the status panel, and seem to belong to the robot on the next tile.
+    const Vector3 onTheShoulders{0, -0.9F, -0.35F};
+    mesh_->SetPosition(robot->Descendant("StatusBar_Root")->ToWorld(onTheShoulders));
 }
 
 void Zarn_TimeBomb::LeaveTile() {

@@ -18,8 +18,8 @@ public:
     void Destroy();
     // While it is on, the first robot that touches the bomb picks it up.
     void SetColliderEnabled(bool enabled);
-    // Strikes the bomb from the tile that it lies on, if it does.
-    void LeaveTile();
+    // Moves the bomb from the tile that it lies on, if it does, onto the robot.
+    void RideOn(Ref<SceneObject> robot);
 
     Ref<Zarn_Robot> targetRobot;
     // A count-down step or the explosion is running.
@@ -30,6 +30,7 @@ private:
     void OnTriggerEnter(Ref<Collider> other) override;
     Routine Tick();
     Routine Explode();
+    void LeaveTile();
     Ref<Zarn_Tile> Tile() const;
 
     Ref<SceneObject> mesh_;
