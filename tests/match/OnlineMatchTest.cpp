@@ -73,12 +73,16 @@ void OnlineMatchTest::OpenPlacement() {
 void OnlineMatchTest::OpenBehaviourChoice() {
     OpenPlacement();
     for (int player = 1; player <= 4; ++player) {
-        const Zarn_Tile::TilePosInArena square = Seat(player)->startingTiles[1]->tilePosInArray;
-        if (!Robot(player)) Deliver(Message::CharacterPositionPacket, 0, player, square.x, square.y);
+        if (!Robot(player)) DeliverPlacement(player);
     }
     Await(Message::CharacterPositionSettingCompletionPacket);
     Deliver(Message::CharacterPositionSettingCompletionPacket, 0);
     RunUntil(Define::Phase::SelectBehaviour);
+}
+
+void OnlineMatchTest::DeliverPlacement(int player) {
+    const Zarn_Tile::TilePosInArena square = Seat(player)->startingTiles[1]->tilePosInArray;
+    Deliver(Message::CharacterPositionPacket, 0, player, square.x, square.y);
 }
 
 void OnlineMatchTest::DeliverOrder(int player, int orderNumber, int points, const char* direction, BehaviourType type) {
@@ -107,7 +111,7 @@ void OnlineMatchTest::PauseAndResume() {
 Bytes OnlineMatchTest::Await(Message type) {
     Bytes found;
     RunUntil(EnumName(type), [&] {
-        for (Bytes& frame : server.Drain()) sent_.push_back(std::move(frame));
+        while (std::optional<Bytes> frame = server.Receive(0)) sent_.push_back(std::move(*frame));
         for (; found.empty() && !sent_.empty(); sent_.pop_front()) {
             if (FrameReader(sent_.front()).Type() == type) found = sent_.front();
         }

@@ -36,6 +36,8 @@ protected:
     void OpenPlacement();
     void OpenBehaviourChoice();
 
+    // On the middle start tile.
+    void DeliverPlacement(int player);
     void DeliverOrder(int player, int orderNumber, int points, const char* direction, BehaviourType type);
     void Synchronize(const ServerSnapshot& snapshot);
     void RunOutTimer();

@@ -87,11 +87,11 @@ TEST_F(OnlineRoundTest, TimeOutsFileForTheLocalPlayerOnly) {
     RunOutTimer();
     EXPECT_THAT(PlayersFiled(Message::CharacterPositionPacket), ElementsAre(kMe));
 
-    // Neither a repeated request nor the one for a player whose robot stands may count as the last one.
-    for (const int player : {1, 1, 3, 4}) Deliver(Message::CharacterPositionPacket, 0, player, 4, player + 1);
+    // A repeated request must not count as the last one.
+    for (const int player : {1, 1, 3, 4}) DeliverPlacement(player);
     Step(10);
     EXPECT_FALSE(Robot(1));
-    Deliver(Message::CharacterPositionPacket, 0, kMe, 4, 0);
+    DeliverPlacement(kMe);
     Await(Message::CharacterPositionSettingCompletionPacket);
     Deliver(Message::CharacterPositionSettingCompletionPacket, 0);
     RunUntil(Phase::SelectBehaviour);

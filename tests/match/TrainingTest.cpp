@@ -204,6 +204,8 @@ TEST_F(TrainingTest, AKillScoresByWhoTheVictimIs) {
 TEST_F(TrainingTest, ArmageddonStrikesAfterEachBehaviourUntilItsCardIsSpent) {
     StartWithRobots(MapType::Rome);
     Equip(1, Card::AMARGEDDON);
+    Stand(1, 49);
+    Stand(4, 50);
     Stand(2, 40);
     const std::vector<Zarn_RobotBehavior> idle = {{0, kZero, BehaviourType::None, 1},
                                                   {0, kZero, BehaviourType::None, 2},
