@@ -30,7 +30,7 @@ def _figure(address, position=(0, 0, 0), yaw=0):
 
 
 def _shown(description):
-    """The position and the models of what a template shows at first. Parameters and the poses of children are ignored."""
+    """A template's position, and the models it shows at first. Parameters and the poses of children are ignored."""
     position, models = _shown(_read(description["extends"])) if "extends" in description else ((0, 0, 0), [])
     models += [description["model"]] if "model" in description else []
     for child in description.get("children", ()):

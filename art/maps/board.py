@@ -66,7 +66,8 @@ def soft_shadow(width, depth, spread=0.45, alpha=0.5, colour="#000000"):
 
 def slab(colour, side, thickness=0.3, bevel=0.06):
     """A tile's body, whose sides darken towards `side`."""
-    return block(TILE, thickness, TILE, bevel).at(y=TOP - thickness).paint(colour).fade(side, TOP, TOP - thickness * 0.6)
+    return (block(TILE, thickness, TILE, bevel).at(y=TOP - thickness).paint(colour)
+            .fade(side, TOP, TOP - thickness * 0.6))
 
 
 def inlay(mesh, layer=1):
@@ -111,7 +112,7 @@ def collapsing(node):
 
 def highlight():
     """White, for the game to tint."""
-    fill = grid(1.8, 1.8).paint("#FFFFFF", HAZE, 0.55)
+    fill = grid(1.8, 1.8).paint("#FFFFFF", HAZE, 0.42)
     corner = flat([(0.92, 0.92), (0.92, 0.6), (0.6, 0.92)])
     edge = join(frame(1.02, 0.91), corner.ring(4)).paint("#FFFFFF", HAZE)
     return Node("", children=[Node("Fill", fill.at(y=TOP + 0.022)), Node("Frame", edge.at(y=TOP + 0.026))])
@@ -141,7 +142,8 @@ def electric_trap():
     pylon = join(block(0.34, 0.14, 0.4, 0.04).paint("#2A7AB8"), post(0.06, 0.7, 6).paint(SOOT),
                  (cylinder(0.14, 0.07, sides=8).at(y=y).paint("#D9DEE8") for y in (0.26, 0.42, 0.58)),
                  sphere(0.13, 8, 4).at(y=0.76).glow(SPARK))
-    ground = stripes(1.5, 0.3, 8, (SPARK, "#10304A")).at(y=0.002) + soft_shadow(1.5, 0.1, 0.5, 0.4, "#35D0FF").at(y=0.01)
+    ground = (stripes(1.5, 0.3, 8, (SPARK, "#10304A")).at(y=0.002)
+              + soft_shadow(1.5, 0.1, 0.5, 0.4, "#35D0FF").at(y=0.01))
     sparks = [join(arc((-0.88, y, 0), (0.88, y, 0), rng, 9) for y in (0.34, 0.74)) for _ in range(3)]
     return crackling(Node("", children=[Node("Pylons", pylon.at(x=0.88).mirrored() + ground)]), sparks)
 

@@ -34,9 +34,10 @@ def worm():
         idle.key(i / 2, "Trunk", move=(0, 0.16 * (i % 2), 0)).key(i / 2, "Maw", turn=(0, 25 * (i % 2), 0),
                                                                    scale=1 - 0.1 * (i % 2))
     act = Clip("Act", 2.6)
-    for seconds, rise, bend, gape, ease in ((0, 0, 0, 1, SNAP), (0.45, 3.7, -12, 1.15, SNAP), (1.0, 4.0, -32, 1.5, SNAP),
-                                            (1.25, 3.9, 98, 1.45, ACCELERATE), (1.4, 3.8, 104, 1, SNAP),
-                                            (1.8, 3.9, 96, 1, SNAP), (2.1, 2.4, 15, 1, SNAP), (2.6, 0, 0, 1, ACCELERATE)):
+    strike = [(0, 0, 0, 1, SNAP), (0.45, 3.7, -12, 1.15, SNAP), (1.0, 4.0, -32, 1.5, SNAP),
+              (1.25, 3.9, 98, 1.45, ACCELERATE), (1.4, 3.8, 104, 1, SNAP), (1.8, 3.9, 96, 1, SNAP),
+              (2.1, 2.4, 15, 1, SNAP), (2.6, 0, 0, 1, ACCELERATE)]
+    for seconds, rise, bend, gape, ease in strike:
         moment = seconds / act.seconds
         act.key(moment, "Trunk", move=(0, rise, 0), ease=ease).key(moment, "Neck", turn=(bend, 0, 0), ease=ease)
         act.key(moment, "Maw", scale=gape, ease=ease)
@@ -46,7 +47,8 @@ def worm():
 def scope():
     """An eye on a stalk, which rises from a corner of the shaft and looks all round."""
     eye = join(tube([(0, -3, 0), (0, -0.3, 0), (0, 0, 0)], 0.09, 5).paint(HIDE), sphere(0.27, 8, 5).paint(HIDE),
-               sphere(0.21, 8, 4).at(0, 0.04, 0.12).paint("#FFF27A"), sphere(0.1, 6, 3).at(0, 0.07, 0.27).paint("#14081E"))
+               sphere(0.21, 8, 4).at(0, 0.04, 0.12).paint("#FFF27A"),
+               sphere(0.1, 6, 3).at(0, 0.07, 0.27).paint("#14081E"))
     stalk = Node("Stalk", eye, at=(0.62, TOP - 0.45, -0.62))
     idle = Clip("None", 5).key(0, "Stalk", turn=(0, -70, 0)).key(0.5, "Stalk", turn=(0, 40, 0))
     act = Clip("Act", 1.5).key(0, "Stalk", move=0, scale=1, turn=(0, -70, 0))

@@ -1,7 +1,7 @@
 """Each map's tiles and walls, under the names by which the legend of a board's plan asks for them."""
 
 import monster
-from board import (GOLD, HAZARD, SOOT, TOP, WALL_HEIGHT, WALL_LENGTH, block, bolt_mark, coin_mark, collapsing,
+from board import (GOLD, HAZARD, TOP, WALL_HEIGHT, WALL_LENGTH, block, bolt_mark, coin_mark, collapsing,
                    flat, frame, inlay, post, slab, soft_shadow, start_mark, stripes, tile, voltage_terminals, wall)
 from lib.mesh import HAZE, join
 from lib.model import Node
@@ -50,7 +50,8 @@ def _ballista():
     string = tube([(0.92, 0, -0.05), (0, 0.04, -0.85)], 0.02, 3).paint("#F3E6C4")
     wheel = cylinder(0.34, 0.12, sides=10).paint(dark) + cylinder(0.1, 0.18, sides=6).paint(bronze)
     return Node("Engine", join(
-        box(0.26, 0.16, 2.1, 0.03).at(0, -0.14, -0.3).paint(wood), box(0.7, 0.42, 0.24, 0.04).at(0, -0.04, 0.45).paint(wood),
+        box(0.26, 0.16, 2.1, 0.03).at(0, -0.14, -0.3).paint(wood),
+                               box(0.7, 0.42, 0.24, 0.04).at(0, -0.04, 0.45).paint(wood),
         join(bow, string, cylinder(0.11, 0.56, sides=6).at(0.25, 0, 0.45).paint(bronze),
              wheel.turn(z=90).at(0.52, -0.86, -0.2)).mirrored(),
         box(0.8, 0.7, 1.1, 0.04, top=(0.3, 0.4)).at(0, -0.56, -0.2).paint(wood),
@@ -63,13 +64,15 @@ def _ballista():
 def rome():
     body = slab("#B0966C", "#5C4830", bevel=0.08)
     joint = "#9C835C"
-    detail = inlay(join(grid(1.9, 0.035).at(z=0.25), grid(0.035, 1.2).at(-0.3, 0, -0.35), grid(0.035, 0.7).at(0.4, 0, 0.6),
+    detail = inlay(join(grid(1.9, 0.035).at(z=0.25), grid(0.035, 1.2).at(-0.3, 0, -0.35),
+                        grid(0.035, 0.7).at(0.4, 0, 0.6),
                         flat([(0.95, -0.5), (0.62, -0.62), (0.5, -0.95), (0.64, -0.66)])).paint(joint))
-    start = tile(body, inlay(grid(1.9, 1.9).paint("#8C4A3A")), start_mark("#FBF1DA"))
+    start = tile(body, inlay(grid(1.9, 1.9).paint("#76603F")), start_mark("#FBF1DA"))
     coin = tile(body, inlay(grid(1.9, 1.9).paint("#5E5068")), coin_mark(OLD_GOLD))
 
     marble = "#F4EEDF"
-    column = join(block(0.46, 0.14, 0.46, 0.03), post(0.18, WALL_HEIGHT), block(0.44, 0.12, 0.44, 0.03).at(y=WALL_HEIGHT))
+    column = join(block(0.46, 0.14, 0.46, 0.03), post(0.18, WALL_HEIGHT),
+                  block(0.44, 0.12, 0.44, 0.03).at(y=WALL_HEIGHT))
     balustrade = join(block(WALL_LENGTH - 0.2, 0.22, 0.38, 0.04), column.at(x=0.9).mirrored(),
                       lathe([(0.07, 0.2), (0.13, 0.42), (0.06, 0.7), (0.09, 0.86)], 6).row(4, (0.33, 0, 0)))
     balustrade = balustrade.paint(marble).fade("#A89878", 0.5, -0.1)
@@ -103,13 +106,14 @@ def ruhrgebiet():
 
 
 def _hologram():
-    """When it sinks, its top rail stays in sight, in the gap between two tiles."""
+    """When it sinks, only the dotted line along its top stays in sight, in the gap between two tiles."""
     pink, half = "#FF5AC8", WALL_LENGTH / 2 - 0.06
     pane = grid(2 * half, WALL_HEIGHT).turn(x=90).at(y=WALL_HEIGHT / 2).paint(pink, HAZE, 0.62)
     pane = pane.fade((0.25, 0.1, 1, 0.3), WALL_HEIGHT, 0)
     lines = grid(2 * half, 0.03).turn(x=90).row(5, (0, 0.19, 0)).at(y=0.52).paint("#FFD0F2", HAZE, 0.7)
-    rail = box(2 * half, 0.1, 0.24).at(y=WALL_HEIGHT - 0.03).glow(pink)
-    core = box(2 * half, 0.02, 0.07).at(y=WALL_HEIGHT + 0.03).glow("#FFE3F7")
+    rail = box(2 * half, 0.1, 0.42).at(y=WALL_HEIGHT - 0.03).glow("#FF9AE6")
+    core = join(grid(2 * half + 0.1, 0.11).glow("#3A1446"),
+                grid(0.14, 0.08).row(7, (0.3, 0, 0)).at(y=0.006).glow("#D860B8")).at(y=WALL_HEIGHT + 0.026)
     ends = box(0.1, WALL_HEIGHT, 0.24).at(half, WALL_HEIGHT / 2, 0).mirrored().glow("#C23AB4")
     return Node("Barrier", join(rail, core, ends, (pane + lines).row(2, (0, 0, 0.18))))
 

@@ -27,17 +27,18 @@ def coin():
 
 def repair_kit():
     """A case with a green cross, whose faces look along z. It hovers 1.2 above the floor."""
-    cross = join(box(0.5, 0.17, 0.46), box(0.17, 0.5, 0.46)).glow("#22C865")
-    case = join(box(1.0, 0.76, 0.42, 0.08).paint(PALE), cross,
-                box(0.1, 0.8, 0.46, 0.03).at(x=0.4).mirrored().paint("#2E9E62"),
-                tube([(-0.2, 0.36, 0), (-0.17, 0.53, 0), (0.17, 0.53, 0), (0.2, 0.36, 0)], 0.045).paint(STEEL))
-    return _shaded(Node("Display", case), Node("Halo", blob(0.8, "#3CE684", 0.4).at(y=-1.17)))
+    def cross(size, depth):
+        return join(box(size, size / 3, depth), box(size / 3, size, depth)).glow("#14B856")
+
+    case = join(box(1.15, 0.9, 0.66, 0.1).paint("#FFFFFF"), cross(0.66, 0.7), cross(0.42, 1.19).turn(y=90),
+                tube([(-0.24, 0.42, 0), (-0.2, 0.62, 0), (0.2, 0.62, 0), (0.24, 0.42, 0)], 0.06).paint("#14B856"))
+    return Node("", children=[Node("Display", case), Node("Halo", blob(0.8, "#3CE684", 0.4).at(y=-1.17))])
 
 
 def module_box():
     """A caged core, which the game colours by the type of its card. Its origin is 0.1 below the floor."""
     reach = 0.4
-    corners = join(box(0.3, 0.3, 0.3, 0.06).at(reach, y, reach) for y in (-reach, reach)).ring(4).paint(PALE)
+    corners = join(box(0.24, 0.24, 0.24, 0.05).at(reach, y, reach) for y in (-reach, reach)).ring(4).paint(PALE)
     bars = join((box(0.7, 0.11, 0.11).at(0, y, reach + 0.04) for y in (-reach - 0.04, reach + 0.04)),
                 box(0.11, 0.7, 0.11).at(reach + 0.04, 0, reach + 0.04)).ring(4).paint(STEEL)
     gem = box(0.24, 0.24, 0.03).turn(z=45).at(z=0.43).paint(PALE)
@@ -60,7 +61,8 @@ def grenade():
 def time_bomb():
     """Three charges under a clock face. Its origin is its underside, so that it lies on a tile."""
     charge = join(cylinder(0.19, 1.0, 0.03, 8).paint(RED), cylinder(0.2, 0.12, sides=8).row(2, (0, 0.6, 0)).paint(SOOT))
-    clock = join(cylinder(0.33, 0.16, 0.03, 14).paint(STEEL), cylinder(0.26, 0.02, sides=14).at(y=0.085).glow("#FFF3D6"),
+    clock = join(cylinder(0.33, 0.16, 0.03, 14).paint(STEEL),
+                 cylinder(0.26, 0.02, sides=14).at(y=0.085).glow("#FFF3D6"),
                  block(0.045, 0.02, 0.22).at(0, 0.095, 0.09).paint(SOOT),
                  block(0.17, 0.02, 0.045).at(0.07, 0.095, 0).paint(RED),
                  sphere(0.08, 8, 4).at(0.3, 0.1, 0.3).glow("#FF4030"))

@@ -125,6 +125,7 @@ Routine Zarn_Tile::Blink() {
 }
 
 Routine Zarn_Tile::SpawnBlink() {
+    if (!responseParticle) co_return;
     responseParticle->sceneObject->SetActive(true);
     responseParticle->Play();
     co_await WaitUntil([] { return static_cast<bool>(Zarn_PlayerManager::S->I->playerRobot); });

@@ -51,8 +51,8 @@ def facade(width, height, rng, cell, lit, dark, share):
 def patchwork(lines, colour_at, rng, jitter=0.0, hole=None, material=GLOW):
     """A level sheet of evenly coloured triangles between grid `lines`, which are the same in x and z.
 
-    `colour_at(x, z)` colours each triangle, and `hole(x, z)` leaves some out. Without jitter, the two triangles of a cell
-    are coloured alike, as paving.
+    `colour_at(x, z)` colours each triangle, and `hole(x, z)` leaves some out. Without jitter, the two triangles of a
+    cell are coloured alike, as paving.
     """
     count = len(lines) - 1
     sheet = grid(1, 1, count, count)

@@ -45,7 +45,8 @@ def _water(rng):
 def _ripples(rng):
     crest = flat([(-0.45, 0), (0, 0.13), (0.45, 0), (0, 0.06)]).paint("#DFFBFF", HAZE, 0.6)
     spots = rng.uniform(-30, SHORE - 0.8, (150, 2))
-    return join(crest.scale(rng.uniform(0.7, 1.4)).turn(y=35).at(x, 0, z) for x, z in spots if max(abs(x), abs(z)) > 8.6)
+    return join(crest.scale(rng.uniform(0.7, 1.4)).turn(y=35).at(x, 0, z) for x,
+                z in spots if max(abs(x), abs(z)) > 8.6)
 
 
 def _column(height, broken=False):
@@ -84,7 +85,8 @@ def _temple():
     steps = join(block(7.4 - i * 0.6, 0.22 * (i + 1), 7.4 - i * 0.6).paint("#E6DCC4") for i in range(3))
     columns = _column(2.8).row(4, (1.6, 0, 0)).at(0.0, 0.66, 2.4).ring(4)
     pediment = extrude([(-2.9, 0), (2.9, 0), (0, 1.0)], 6.3).paint(MARBLE).at(y=3.92)
-    return join(steps, columns, block(3.4, 3, 3.4).at(y=0.66).paint("#B89C70"), block(6, 0.4, 6).at(y=3.6).paint(MARBLE),
+    return join(steps, columns, block(3.4, 3, 3.4).at(y=0.66).paint("#B89C70"),
+                block(6, 0.4, 6).at(y=3.6).paint(MARBLE),
                 pediment, _roof(6.6, 6.1, 1.15).at(y=3.98), disc(0.3, 10).turn(x=90).at(0, 4.35, 3.17).paint(GOLD))
 
 

@@ -40,7 +40,8 @@ def _melt(rng):
 
 def _rim():
     """One side of the pool, along +z."""
-    lining = panel(2 * POOL, FLOOR - MELT).turn(y=180).at(0, (FLOOR + MELT) / 2, POOL).glow(HOT).fade("#2A1614", MELT, FLOOR)
+    lining = (panel(2 * POOL, FLOOR - MELT).turn(y=180).at(0, (FLOOR + MELT) / 2, POOL).glow(HOT)
+              .fade("#2A1614", MELT, FLOOR))
     ribs = block(0.3, FLOOR - MELT, 0.25).row(11, (2.1, 0, 0)).at(0, MELT, POOL - 0.1).paint("#3A2420")
     kerb = stripes(2 * POOL + 0.5, 0.5, 44).at(0.25, FLOOR + 0.02, POOL + 0.25)
     glow = grid(2 * POOL + 2, 2.5).at(0, FLOOR + 0.03, POOL + 1.75).paint(HOT, HAZE, 0.2).fade(
@@ -57,21 +58,23 @@ def _pipe_run():
         return tube(path, radius, 8).paint(colour) + flanges.paint(IRON)
     valve = join(post(0.06, 0.45, 4).paint(STEEL),
                  (torus(0.28, 0.05, 8, 3) + box(0.56, 0.05, 0.05).ring(3)).at(y=0.45).paint("#D6392B"))
-    return join(pipe(0, 0.3, TEAL), pipe(0.75, 0.22, COPPER), block(0.3, 0.5, 1.5).row(5, (3.3, 0, 0)).at(z=0.35).paint(SOOT),
-                valve.at(y=0.9).row(2, (7.6, 0, 0)))
+    return join(pipe(0, 0.3, TEAL), pipe(0.75, 0.22, COPPER),
+                block(0.3, 0.5, 1.5).row(5, (3.3, 0, 0)).at(z=0.35).paint(SOOT), valve.at(y=0.9).row(2, (7.6, 0, 0)))
 
 
 def _corner_pillar():
     base = block(1.8, 2.2, 1.8, 0.12, top=(0.85, 0.85)).paint(HOT).fade(IRON, 0, 1.2)
     cap = block(1.6, 0.16, 1.6).at(y=2.2).paint(SOOT) + stripes(1.3, 0.26, 6).at(0.13, 2.37, 0.66).ring(4)
-    return join(base, cap, post(0.34, 0.3, 8).at(y=2.3).paint(STEEL), sphere(0.26, 8, 3, start=0).at(y=2.6).glow("#FF4A2A"))
+    return join(base, cap, post(0.34, 0.3, 8).at(y=2.3).paint(STEEL),
+                sphere(0.26, 8, 3, start=0).at(y=2.6).glow("#FF4A2A"))
 
 
 def _furnace():
     """Its mouth faces +z, and a runner leads the melt out of it."""
     body = lathe([(2.6, 0), (2.6, 0.5), (2.2, 0.7), (2.5, 2.6), (1.6, 5.5), (1.0, 6), (1.0, 9), (0.8, 9)], 12)
     bands = join(torus(radius, 0.12, 12, 4).at(y=y) for radius, y in ((2.52, 2.6), (2.05, 4.1), (1.62, 5.5)))
-    mouth = block(1.9, 1.9, 1, 0.1).at(z=2.2).paint(IRON) + panel(1.3, 1.2).at(0, 0.85, 2.72).glow(WHITE_HOT).fade(HOT, 0.4, 1.5)
+    mouth = (block(1.9, 1.9, 1, 0.1).at(z=2.2).paint(IRON)
+             + panel(1.3, 1.2).at(0, 0.85, 2.72).glow(WHITE_HOT).fade(HOT, 0.4, 1.5))
     downpipe = tube([(1.2, 5.4, 0), (2.9, 4.8, 0), (3.3, 3.8, 0), (3.3, 0, 0)], 0.36, 8).paint(STEEL).mirrored()
     return join(body.paint(RUST).fade("#3A2A28", 2, 9), bands.paint(SOOT), mouth, downpipe)
 
@@ -87,7 +90,8 @@ def _runner(length):
 def _ladle():
     pot = lathe([(0, 0.4), (0.8, 0.4), (1.1, 1.9), (1.2, 2.0), (0.95, 2.0), (0.92, 1.8)], 10).paint(IRON)
     return join(pot, disc(0.93, 10).at(y=1.82).glow(HOT), disc(0.6, 8).at(y=1.84).glow(WHITE_HOT),
-                block(0.3, 1.6, 0.9, top=(1, 0.4)).at(x=1.25).mirrored().paint(HAZARD), block(2.9, 0.35, 1.7).paint(SOOT))
+                block(0.3, 1.6, 0.9, top=(1, 0.4)).at(x=1.25).mirrored().paint(HAZARD),
+                block(2.9, 0.35, 1.7).paint(SOOT))
 
 
 def _coils():
@@ -108,7 +112,8 @@ def _girders():
 
 
 def _conveyor():
-    ingots = block(0.9, 0.22, 0.45, top=(0.85, 0.7)).row(7, (1.5, 0, 0)).at(y=0.7).glow(WHITE_HOT).fade(EMBER, -6, 5, axis=0)
+    ingots = (block(0.9, 0.22, 0.45, top=(0.85, 0.7)).row(7, (1.5, 0, 0)).at(y=0.7).glow(WHITE_HOT)
+              .fade(EMBER, -6, 5, axis=0))
     return join(block(11, 0.6, 1.3).paint(IRON), cylinder(0.11, 1.1, sides=5).turn(x=90).row(21, (0.5, 0, 0)).at(y=0.6)
                 .paint(STEEL), ingots, block(1.4, 1.6, 1.8, 0.1).at(x=5.9).mirrored().paint(TEAL))
 
@@ -127,11 +132,13 @@ def _gear():
 
 def _factory(rng):
     parts = []
-    for prop, along, out in ((_pipe_run(), 0, 12.7), (_conveyor(), -2, 15.8), (_ladle(), 7.6, 16), (_barrels(), -10.4, 15),
+    for prop, along, out in ((_pipe_run(), 0, 12.7), (_conveyor(), -2, 15.8), (_ladle(), 7.6, 16),
+                             (_barrels(), -10.4, 15),
                              (_coils(), 1, 19), (_girders(), -5, 19.2), (_barrels(), 5, 19.4), (_coils(), 10.5, 20)):
         parts += [stand(prop, x, FLOOR, z, yaw) for x, z, yaw in quarter_turns(along, out)]
     for x, z, yaw in quarter_turns(15.6, 15.6):
-        parts += [stand(_furnace(), x, FLOOR, z, yaw + 225), _runner(4.6).turn(y=yaw + 225).at(x * 0.89, FLOOR, z * 0.89)]
+        parts += [stand(_furnace(), x, FLOOR, z, yaw + 225),
+                  _runner(4.6).turn(y=yaw + 225).at(x * 0.89, FLOOR, z * 0.89)]
     for out in (25, 33, 43):
         for along in np.arange(-out + 4, out + 1, 7):
             for x, z, _ in quarter_turns(along, out):

@@ -67,24 +67,27 @@ def _billboard(word, colour):
 
 
 def _cherry_tree(rng):
-    crown = join(lump(rng.uniform(0.6, 0.85), rng).at(0.6, 1.75 + rng.uniform(0, 0.4), 0).turn(y=72 * i) for i in range(5))
+    crown = join(lump(rng.uniform(0.6, 0.85), rng).at(0.6, 1.75 + rng.uniform(0, 0.4), 0).turn(y=72 * i)
+                 for i in range(5))
     crown = (crown + lump(0.8, rng).at(y=2.4)).paint("#B0508E").fade("#FFC4E4", 1.4, 2.8)
-    return join(post(0.75, 0.25, 8).paint("#4A4E74"), tube([(0, 0, 0), (0.1, 0.9, 0), (0, 1.8, 0)], 0.14, 5).paint("#3A2430"),
-                crown)
+    return join(post(0.75, 0.25, 8).paint("#4A4E74"),
+                tube([(0, 0, 0), (0.1, 0.9, 0), (0, 1.8, 0)], 0.14, 5).paint("#3A2430"), crown)
 
 
 def _vending_machines():
     def machine(colour):
         return join(block(0.8, 1.35, 0.6, 0.04).paint(colour), panel(0.62, 0.62).at(0, 0.9, 0.31).glow("#DFF6FF"),
                     panel(0.1, 0.18).row(4, (0.14, 0, 0)).row(2, (0, 0.28, 0)).at(0, 0.9, 0.32).glow(colour))
-    return machine("#E0442E").at(x=-0.43) + machine("#2E7AE0").at(x=0.43) + blob(1.3, "#BFE8FF", 0.22, 10).at(0, 0.04, 0.7)
+    return (machine("#E0442E").at(x=-0.43) + machine("#2E7AE0").at(x=0.43)
+            + blob(1.3, "#BFE8FF", 0.22, 10).at(0, 0.04, 0.7))
 
 
 def _lantern():
     """Fills a corner square."""
     roof = lathe([(0.5, 0), (1.0, 0.04), (0.45, 0.24), (0, 0.6)], 4, crease=5).turn(y=45).paint("#2F6A70")
     return join(block(PITCH - 0.14, 0.5, PITCH - 0.14, 0.08).paint("#2A2D4E"), frame(0.92, 0.84).at(y=0.51).glow(AMBER),
-                block(0.9, 0.35, 0.9, 0.05).at(y=0.5).paint("#6A6E94"), block(0.66, 0.6, 0.66).at(y=0.85).glow("#FFDFA0"),
+                block(0.9, 0.35, 0.9, 0.05).at(y=0.5).paint("#6A6E94"),
+                block(0.66, 0.6, 0.66).at(y=0.85).glow("#FFDFA0"),
                 block(0.12, 0.62, 0.12).at(0.34, 0.85, 0.34).ring(4).paint(VERMILION), roof.at(y=1.45),
                 sphere(0.1, 6, 3).at(y=2.08).paint(AMBER))
 
@@ -92,15 +95,18 @@ def _lantern():
 def _plaza(rng):
     stage = join(block(2 * HALF + 0.8, TOP - 0.14 - GROUND, 2 * HALF + 0.8).paint("#191A36"),
                  frame(HALF + 0.3, HALF + 0.18).at(y=TOP - 0.13 - GROUND).glow(CYAN))
-    paving = join(lathe([(radius + 1.2, 0), (radius, 0)], 1, arc=7.5).turn(y=7.5 * i + radius * 3.125)
-                  .paint(mottled("#3A3C62", rng, 0.16)) for radius in np.arange(9.2, KERB - 0.5, 1.2) for i in range(48))
-    road = join(disc(ROAD, 48, hole=KERB - 0.1).at(y=-0.02).paint("#1C1D34"), disc(KERB + 0.2, 48, hole=KERB - 0.05).at(y=0.01)
+    paving = join(lathe([(radius + 1.26, -0.01), (radius, 0)], 1, arc=7.5).turn(y=7.5 * i + radius * 3.125)
+                  .paint(mottled("#3A3C62", rng, 0.16)) for radius in np.arange(9.2, KERB - 0.5, 1.2)
+                  for i in range(48))
+    road = join(disc(ROAD, 48, hole=KERB - 0.1).at(y=-0.02).paint("#1C1D34"),
+                disc(KERB + 0.2, 48, hole=KERB - 0.05).at(y=0.01)
                 .paint("#7A7EA6"), disc(ROAD + 0.2, 48, hole=ROAD - 0.05).at(y=0.01).paint("#7A7EA6"),
                 grid(1.0, 0.1).at(z=(KERB + ROAD) / 2).ring(44).paint("#B8A860"),
                 grid(2.4, 0.26).row(6, (0, 0, 0.5)).at(0, 0.01, (KERB + ROAD) / 2 + 0.08).ring(4).paint("#C8CCE6"))
     parts = [stage, paving, road, _lantern().at(CORNER, 0, CORNER).ring(4)]
     for i, yaw in enumerate(range(0, 360, 90)):
-        side = join(_billboard(WORDS[i], NEON[i]).turn(y=180).at(0, 0, 13), _vending_machines().turn(y=180).at(4.4, 0, 13.2),
+        side = join(_billboard(WORDS[i], NEON[i]).turn(y=180).at(0, 0, 13),
+                    _vending_machines().turn(y=180).at(4.4, 0, 13.2),
                     _cherry_tree(rng).at(-5.2, 0, 12.9), _cherry_tree(rng).scale(0.8).at(7.4, 0, 12),
                     blob(2, PINK, 0.14, 10).at(-5.2, 0.04, 12.9))
         parts.append(side.turn(y=yaw))
@@ -114,7 +120,8 @@ def _shop(rng, width, height):
     roof = join(grid(width - 0.5, depth - 0.5).at(y=height + 0.02).paint("#23244A"),
                 block(1.3, 0.6, 1).at(rng.uniform(-1, 1), height, -1).paint("#6A6E94"))
     windows = facade(width - 0.4, height - 2.2, rng, (1, 1.2), ["#FFD9A0", "#A0E4FF"], "#15163A", 0.55).at(y=2.1)
-    front = join(panel(width - 0.9, 1.3).at(0, 0.75, 0.03).glow(mix(colour, "#FFE9C8", 0.55)).fade(linear(colour) * 0.5, 1.4, 0),
+    front = join(panel(width - 0.9, 1.3).at(0, 0.75, 0.03).glow(mix(colour, "#FFE9C8", 0.55))
+                 .fade(linear(colour) * 0.5, 1.4, 0),
                  panel(0.12, 1.3).row(4, (width / 4.6, 0, 0)).at(0, 0.75, 0.05).glow(INK),
                  box(width - 0.4, 0.1, 0.9).turn(x=18).at(0, 1.7, 0.4).paint(colour),
                  box(width, 0.1, 0.1).at(y=height).glow(accent), blob(3.2, colour, 0.24, 10).at(0, 0.05, 0.8))
@@ -125,7 +132,8 @@ def _shop(rng, width, height):
 
 def _tower(rng):
     width, height = rng.uniform(6, 8), rng.uniform(6, 12)
-    lights = join(facade(width, height - 1, rng, (1.7, 1.8), ["#FFD9A0", "#A0E4FF", PINK], None, 0.45).at(0, 0.6, width / 2)
+    lights = join(facade(width, height - 1, rng, (1.7, 1.8), ["#FFD9A0", "#A0E4FF", PINK], None, 0.45)
+                  .at(0, 0.6, width / 2)
                   .turn(y=yaw) for yaw in range(0, 360, 90))
     trim = frame(width / 2, width / 2 - 0.15).at(y=height + 0.02).glow(linear(rng.choice(NEON))[:3] * 0.6)
     return block(width, height, width).paint(mottled("#34365E", rng, 0.25)) + lights + trim
@@ -134,7 +142,8 @@ def _tower(rng):
 def _streets(rng):
     shops = [_shop(rng, 5.3, rng.uniform(3.8, 6)).turn(y=180).at(z=ROAD + 1.5).turn(y=15 * i)
              for i in range(24) if i % 6]
-    towers = [_tower(rng).at(z=radius).turn(y=360 * (i + 0.5) / count) for radius, count in ((32, 20), (44, 24), (58, 28))
+    towers = [_tower(rng).at(z=radius).turn(y=360 * (i + 0.5) / count) for radius,
+              count in ((32, 20), (44, 24), (58, 28))
               for i in range(count)]
     ground = patchwork(spreading(4, 28), lambda x, z: mottled("#2C2D50", rng), rng,
                        hole=lambda x, z: np.hypot(x, z) < KERB, material=SOLID)
@@ -150,7 +159,8 @@ def _gate():
 
 def _car(colour):
     beam = grid(1.3, 2.6).at(0, 0.06, 2.3).paint("#FFF2C8", HAZE, 0.35).fade(linear("#FFF2C8", 0), 1, 3.6, axis=2)
-    return join(box(1.0, 0.4, 2.1, 0.12).at(y=0.36).paint(colour), block(0.88, 0.36, 1.2, top=(0.85, 0.7)).at(0, 0.54, -0.1)
+    return join(box(1.0, 0.4, 2.1, 0.12).at(y=0.36).paint(colour),
+                block(0.88, 0.36, 1.2, top=(0.85, 0.7)).at(0, 0.54, -0.1)
                 .paint(INK), block(0.76, 0.04, 0.84).at(0, 0.9, -0.1).paint(colour),
                 cylinder(0.2, 1.06, sides=8).turn(z=90).row(2, (0, 0, 1.3)).at(y=0.2).paint("#0A0A14"),
                 box(0.24, 0.12, 0.1).at(0.3, 0.44, 1.02).mirrored().glow("#FFF6D8"),

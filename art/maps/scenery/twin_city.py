@@ -39,8 +39,8 @@ def _air_conditioner():
 
 
 def _water_tank():
-    return join(post(0.05, 0.6, 4).at(0.45, 0, 0.45).ring(4).paint(DARK), post(0.72, 1.1, 10).at(y=0.5).paint("#A8674A"),
-                post(0.8, 0.4, 10, top=0).at(y=1.6).paint("#6E4438"),
+    return join(post(0.05, 0.6, 4).at(0.45, 0, 0.45).ring(4).paint(DARK),
+                post(0.72, 1.1, 10).at(y=0.5).paint("#A8674A"), post(0.8, 0.4, 10, top=0).at(y=1.6).paint("#6E4438"),
                 (torus(0.73, 0.03, 10, 3).at(y=y).paint(DARK) for y in (0.75, 1.3)))
 
 
@@ -56,7 +56,8 @@ def _dish():
 
 def _roof_furniture():
     lane = (HALF + ROOF) / 2 + 0.1
-    duct = join(tube([(-1.5, 0, 0), (-1.5, 0.35, 0), (1.5, 0.35, 0), (1.5, 0, 0)], 0.17).row(2, (0, 0, 0.5)).paint("#B0704E"),
+    duct = join(tube([(-1.5, 0, 0), (-1.5, 0.35, 0), (1.5, 0.35, 0), (1.5, 0, 0)], 0.17).row(2, (0, 0, 0.5))
+                .paint("#B0704E"),
                 block(0.16, 0.56, 0.95).row(2, (1.6, 0, 0)).paint(DARK))
     rows = [(_air_conditioner(), -7.2), (duct, -3.2), (_solar_panel(), 3.2), (_solar_panel(), 5.8), (_dish(), 8.6)]
     return join((stand(prop, x, DECK, z, yaw) for prop, along in rows for x, z, yaw in quarter_turns(along, lane)),
@@ -69,13 +70,15 @@ def _vent_housing():
 
 
 def _tower(rng):
-    """Glass, with a bridge to the roof from its corner."""
+    """A glass tower that stands on the street."""
     height, width = 17 - STREET, 9
-    glass = grid(width, height, 1, 6).turn(x=90).at(y=height / 2).paint("#2C3566").fade("#B0648A", height - 30, height + 6)
+    glass = (grid(width, height, 1, 6).turn(x=90).at(y=height / 2).paint("#2C3566")
+             .fade("#B0648A", height - 30, height + 6))
     ribs = join(box(0.5, height, 0.5).at(width / 2, height / 2, 0),
                 box(width, 0.3, 0.3).row(6, (0, 6, 0)).at(y=height - 15)).paint("#9892B8")
     strip = box(0.14, height, 0.1).at(0, height / 2, 0.05).glow("#5AD8FF")
-    faces = join(join(glass, ribs, strip, facade(width - 0.6, 36, rng, (1.05, 1.5), WARM, "#1B2046", 0.5).at(y=height - 36))
+    faces = join(join(glass, ribs, strip,
+                      facade(width - 0.6, 36, rng, (1.05, 1.5), WARM, "#1B2046", 0.5).at(y=height - 36))
                  .at(z=width / 2).turn(y=yaw) for yaw in range(0, 360, 90))
     crown = join(block(width, 0.4, width).paint("#6A668C"), block(5, 2, 5, top=(0.6, 0.6)).paint("#9892B8"),
                  post(0.12, 7, 4).paint(METAL), sphere(0.3, 6, 3).at(y=7).glow("#FF4A4A")).at(y=height)
@@ -96,7 +99,8 @@ def _building(rng, top, is_near):
     shown, cell = (min(height - 1, 12), (1.4, 1.9)) if is_near else (min(height - 1, 8), (3, 2.6))
     for yaw in range(0, 360, 90):
         across, out = (width, depth) if yaw % 180 == 0 else (depth, width)
-        parts.append(facade(across, shown, rng, cell, WARM, None, 0.42).at(0, height - shown - 0.6, out / 2).turn(y=yaw))
+        parts.append(facade(across, shown, rng, cell, WARM, None, 0.42).at(0, height - shown - 0.6, out / 2)
+                     .turn(y=yaw))
     if is_near and rng.random() < 0.35:
         parts.append(join(disc(1.5, 12, hole=1.3), grid(0.2, 1.3).at(x=0.4).mirrored(), grid(0.8, 0.2))
                      .at(0, height + 1.25, 0).glow("#E8C06A") + post(1.9, 1.2, 8).at(y=height).paint("#33344E"))
@@ -118,7 +122,8 @@ def _city(rng):
 
 
 def _air_taxi(colour):
-    return join(box(0.9, 0.4, 1.9, 0.14, top=(0.8, 0.6)).paint(colour), box(0.6, 0.25, 0.8, 0.08).at(y=0.28).paint(DARK),
+    return join(box(0.9, 0.4, 1.9, 0.14, top=(0.8, 0.6)).paint(colour),
+                box(0.6, 0.25, 0.8, 0.08).at(y=0.28).paint(DARK),
                 box(0.7, 0.1, 0.06).at(z=0.95).glow("#FFF6D8"), box(0.7, 0.1, 0.06).at(z=-0.95).glow("#FF4A4A"),
                 grid(0.6, 3).at(z=-2.5).paint("#FF5A4A", HAZE, 0.5).fade((1, 0.1, 0.1, 0), -1, -4, axis=2))
 
@@ -130,7 +135,8 @@ def models():
     root = Node("", children=[Node("Roof", join(_roof(rng), _roof_furniture(), bridges)), Node("Towers", towers),
                               Node("City", _city(rng))])
     loop = Clip("Loop", 12)
-    blade = box(0.62, 0.03, 0.26).turn(x=20).at(x=0.38).ring(5).paint("#C8CDE0") + cylinder(0.14, 0.12, sides=8).paint(DARK)
+    blade = (box(0.62, 0.03, 0.26).turn(x=20).at(x=0.38).ring(5).paint("#C8CDE0")
+             + cylinder(0.14, 0.12, sides=8).paint(DARK))
     for i, (x, z, _) in enumerate(quarter_turns(CORNER, CORNER)):
         root.add(f"Vent{i}", _vent_housing(), at=(x, DECK - 0.1, z)).add(f"Fan{i}", blade, at=(0, 0.82, 0))
         loop.spin(f"Fan{i}", (0, 1800, 0))
