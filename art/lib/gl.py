@@ -47,7 +47,8 @@ class Program:
         log, linked = ctypes.create_string_buffer(4096), c_int()
         for kind, source in ((VERTEX_SHADER, vertex), (FRAGMENT_SHADER, fragment)):
             shader = api.glCreateShader(kind)
-            api.glShaderSource(shader, 1, byref(c_char_p(f"#version 300 es\nprecision highp float;{source}".encode())), None)
+            api.glShaderSource(shader, 1, byref(c_char_p(f"#version 300 es\nprecision highp float;{source}".encode())),
+                               None)
             api.glCompileShader(shader)
             api.glAttachShader(self.name, shader)
             if not log.value:
@@ -61,7 +62,8 @@ class Program:
         """Selects the program and sets floats, vectors and 4 x 4 matrices."""
         api.glUseProgram(self.name)
         for name, value in uniforms.items():
-            value, location = np.ascontiguousarray(value, np.float32), api.glGetUniformLocation(self.name, name.encode())
+            value, location = np.ascontiguousarray(value, np.float32), api.glGetUniformLocation(self.name,
+                                                                                                name.encode())
             if value.size == 16:
                 api.glUniformMatrix4fv(location, 1, True, _pointer(value))
             else:

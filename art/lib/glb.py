@@ -115,7 +115,8 @@ def write(path, model):
     writer.append("buffers", {"byteLength": len(writer.data)})
     text = json.dumps(writer.document, separators=(",", ":")).encode()
     text += b" " * (-len(text) % 4)
-    chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(writer.data), b"BIN") + writer.data
+    chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(writer.data),
+                                                                          b"BIN") + writer.data
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     Path(path).write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
 

@@ -31,7 +31,7 @@ _FRAGMENT = """
 uniform highp sampler2DShadow shadows;
 uniform mat4 sun;
 uniform vec3 eye, towardsKey, key, fill, sky, ground, towardsRim, rim, fog;
-uniform vec2 fogRange;
+uniform vec2 fogRange, fadeRange;
 uniform vec4 tint;
 uniform float unlit, gloss, texel;
 in vec3 world, facing;
@@ -54,12 +54,14 @@ void main() {
         vec3 n = normalize(gl_FrontFacing ? facing : -facing), v = normalize(eye - world);
         float lit = max(dot(n, towardsKey), 0.0) * sunlight(n);
         c *= key * lit + fill * max(dot(n, towardsKey * vec3(-1, 0.3, -0.2)), 0.0) + mix(ground, sky, n.y * 0.5 + 0.5);
-        c += key * lit * gloss * min(0.1 + 3.0 * length(base.rgb), 1.0) * pow(max(dot(n, normalize(v + towardsKey)), 0.0), 40.0);
+        float highlight = pow(max(dot(n, normalize(v + towardsKey)), 0.0), 40.0);
+        c += key * lit * gloss * highlight * min(0.1 + 3.0 * length(base.rgb), 1.0);
         c += rim * (0.25 + base.rgb) * pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 2.0) * max(dot(n, towardsRim), 0.0)
              * (1.0 - smoothstep(0.85, 1.0, n.y));
     }
     c = mix(c, fog, smoothstep(fogRange.x, fogRange.y, distance(eye, world)));
     result = vec4(pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)), 1) * base.a;
+    result *= 1.0 - smoothstep(fadeRange.x, fadeRange.y, distance(eye, world));
 }"""
 
 
@@ -105,6 +107,7 @@ class Light:
     gloss: float = 0.25
     fog: str = "#0E1526"
     fog_range: tuple = (1000, 2000)
+    fade_range: tuple = (1000, 2000)  # the distances over which the picture turns transparent
     shadow_reach: float = None
 
 
@@ -170,7 +173,8 @@ def render(figures, camera, size, light=Light(), background=None, samples=2):
     gl.api.glBindTexture(gl.TEXTURE_2D, shadows.depth)
     shaded.use(camera=camera.matrix(size[0] / size[1]), sun=sun, eye=camera.eye, towardsKey=towards_key, key=light.key,
                fill=light.fill, sky=light.sky, ground=light.ground, towardsRim=unit(light.towards_rim), rim=light.rim,
-               gloss=light.gloss, fog=linear(light.fog)[:3], fogRange=light.fog_range, texel=2 * reach / _SHADOW_SIZE)
+               gloss=light.gloss, fog=linear(light.fog)[:3], fogRange=light.fog_range, fadeRange=light.fade_range,
+               texel=2 * reach / _SHADOW_SIZE)
     for material, geometry, matrix, tint in sorted(draws, key=lambda draw: draw[0].blend):
         gl.switch(gl.BLEND, material.blend)
         gl.switch(gl.CULL_FACE, not material.double_sided)

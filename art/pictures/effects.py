@@ -1,4 +1,4 @@
-"""Shots, blasts and marks for staged scenes. Each gives figures; `age` runs from 0 to 1, and outside that nothing shows."""
+"""Shots, blasts and marks for staged scenes. Each gives figures, or none while its `age` is outside 0 to 1."""
 
 from functools import lru_cache
 
@@ -16,7 +16,7 @@ def _directions(count, seed, lift=0.0):
 
 @lru_cache(maxsize=None)
 def _ball():
-    return sphere(1, 16, 8)
+    return sphere(1, 24, 12)
 
 
 def _aura(colour, radius):
@@ -30,7 +30,8 @@ def sparks(at, colour, age, size=1.0, seed=1):
     rays = (tube(np.outer((age * 0.85, 0.45 + age * 0.48, 1), way * far), [0, 0.04 * size * (1 - age), 0], 4)
             for way, far in zip(_directions(16, seed), reach))
     core = 0.3 * size * max(1 - age * 1.6, 0.01)
-    return [Figure(join(join(rays).glow(mix(colour, "#FFFFFF", 0.25)), _ball().scale(core).glow("#FFFFFF"), _aura(colour, core * 2.2)), at)]
+    return [Figure(join(join(rays).glow(mix(colour, "#FFFFFF", 0.25)), _ball().scale(core).glow("#FFFFFF"),
+                        _aura(colour, core * 2.2)), at)]
 
 
 def shockwave(at, colour, age, size=2.0):
@@ -48,14 +49,18 @@ def explosion(at, age, size=1.0, seed=2):
     random, swell = np.random.default_rng(seed), 1 - (1 - age) ** 4
 
     def puff(way, far, radius):
-        return _ball().scale(radius * size * swell * (1 - age ** 3) + 0.01).at(*way * far * size * swell).at(y=age * size * 0.6)
+        return _ball().scale(radius * size * swell * (1 - age ** 3)
+                             + 0.01).at(*way * far * size * swell).at(y=age * size * 0.6)
 
-    fire = join(puff(way, random.uniform(0.3, 0.75), random.uniform(0.3, 0.5)) for way in _directions(16, seed, 0.4)).glow("#FFFFFF")
+    fire = join(puff(way, random.uniform(0.3, 0.75), random.uniform(0.3, 0.5))
+                for way in _directions(16, seed, 0.4)).glow("#FFFFFF")
     heat = np.clip(0.62 + 0.42 * fire.normals[:, 1] - age * 0.45, 0, 1)
     ramp = np.array([linear(colour) for colour in ("#A81E14", "#FF5A1A", "#FFB531", "#FFF6C8")])
     fire.colours = np.stack([np.interp(heat, (0, 0.35, 0.7, 1), channel) for channel in ramp.T], 1)
-    smoke = join(puff(way, random.uniform(0.9, 1.15), random.uniform(0.14, 0.26)) for way in _directions(10, seed + 1, 0.8))
-    return [Figure(fire + smoke.paint("#4A4655"), at), *sparks(at, "#FFB531", age, size * 1.3, seed)]
+    smoke = join(puff(way, random.uniform(0.6, 0.95), random.uniform(0.22, 0.4))
+                 for way in _directions(22, seed + 1, 0.9)).at(z=-0.6 * size * swell).glow("#8E8590")
+    smoke.colours[:, :3] *= 0.62 + 0.38 * smoke.normals[:, 1:2]
+    return [Figure(fire + smoke, at), *sparks(at, "#FFB531", age, size * 1.1, seed)]
 
 
 def bolt(start, end, colour, age, size=0.12, length=1.4):
@@ -66,7 +71,8 @@ def bolt(start, end, colour, age, size=0.12, length=1.4):
     way, head = unit(end - start), start + (end - start) * age
     path = head - np.outer((min(length, np.linalg.norm(head - start) + size * 3), size * 1.5, size * 0.4, 0), way)
     radii = np.array([0, 1, 0.7, 0]) * size
-    return [Figure(tube(path, radii * 0.6, 10).glow("#FFFFFF") + tube(path + way * size * 0.5, radii * 1.3, 10).paint(colour, HAZE, 0.55))]
+    return [Figure(tube(path, radii * 0.6, 10).glow("#FFFFFF")
+                   + tube(path + way * size * 0.5, radii * 1.3, 10).paint(colour, HAZE, 0.55))]
 
 
 def beam(start, end, colour, width=0.2):
@@ -88,14 +94,16 @@ def slash(at, turn, colour, age, radius=1.3):
 
 def shield(at, colour="#35D0FF", radius=1.4):
     hoops = join(torus(radius * np.cos(a), 0.012, 40, 4).at(y=radius * np.sin(a)) for a in (-0.5, 0, 0.5, 1))
-    return [Figure(sphere(radius, 32, 16).paint(colour, HAZE, 0.07) + hoops.paint(colour, HAZE, 0.4), np.add(at, (0, 1.15, 0)))]
+    return [Figure(sphere(radius, 32, 16).paint(colour, HAZE, 0.07) + hoops.paint(colour, HAZE, 0.4),
+                   np.add(at, (0, 1.15, 0)))]
 
 
 def dust(start, end, seed=3):
     """Puffs that grow from a runner at `end` back to `start`."""
     shares = np.linspace(0.1, 0.9, 8)
-    return [Figure(join(_ball().scale(0.06 + 0.2 * np.sin(share * np.pi) ** 2).at(*np.add(start, np.subtract(end, start) * share))
-                        .at(*way * 0.2).at(y=0.15) for share, way in zip(shares, _directions(8, seed))).paint("#D8D4D0"))]
+    centres = start + np.outer(shares, np.subtract(end, start)) + _directions(8, seed) * 0.2 + (0, 0.15, 0)
+    puffs = (_ball().scale(0.06 + 0.2 * np.sin(share * np.pi) ** 2).at(*at) for share, at in zip(shares, centres))
+    return [Figure(join(puffs).paint("#D8D4D0"))]
 
 
 def arrival(at, colour, age):
@@ -109,7 +117,8 @@ def arrival(at, colour, age):
 
 def marked(at, colour, arrow=None):
     """A lit tile, with a chevron that points along the yaw `arrow`."""
-    frame = join(grid(1.9, 0.1).at(z=0.9).ring(4).glow(mix(colour, "#FFFFFF", 0.25)), grid(1.8, 1.8).paint(colour, HAZE, 0.6))
+    frame = join(grid(1.9, 0.1).at(z=0.9).ring(4).glow(mix(colour, "#FFFFFF", 0.25)),
+                 grid(1.8, 1.8).paint(colour, HAZE, 0.8))
     if arrow is not None:
         chevron = [(0, 0.5), (0.55, -0.05), (0.35, -0.28), (0, 0.08), (-0.35, -0.28), (-0.55, -0.05)]
         frame += extrude(chevron, 0.04).turn(x=90, y=arrow).glow("#FFFFFF")

@@ -15,7 +15,8 @@ SKIN_SIZE, SELECT_SIZE = (324, 395), (400, 480)
 
 def _backdrop(colour, size):
     ray = svg.shape("M50 50L38 -40H62Z", WHITE, opacity=0.1)
-    return svg.render_square(svg.box(0, 0, 100, 100, svg.gradient(light(colour, 0.1), dark(colour, 0.55))) + svg.around(ray, 10, 18)
+    return svg.render_square(svg.box(0, 0, 100, 100, svg.gradient(light(colour, 0.1), dark(colour, 0.55)))
+                             + svg.around(ray, 10, 18)
                              + svg.disc(50, 48, 52, svg.gradient((WHITE, 0.4), (WHITE, 0), kind="glow")), size)
 
 
@@ -26,7 +27,8 @@ def _bust(figure, colour, size, span=1.4):
 
 def _framed(picture, colour, outline=svg.chamfer(100, 100, 14, inset=2.5)):
     frame = svg.line(outline, INK, 5) + svg.line(outline, colour, 3)
-    return layered(clipped(picture, svg.render_square(svg.shape(outline), picture.width)), svg.render_square(frame, picture.width))
+    return layered(clipped(picture, svg.render_square(svg.shape(outline), picture.width)),
+                   svg.render_square(frame, picture.width))
 
 
 def _hero(robot):
@@ -42,7 +44,8 @@ def robot_sprites():
         sprites[f"{robot}Pic"] = _framed(bust, STEEL)
         sprites[f"Player_{robot}Pic"] = _framed(_bust(figure, CYAN, CARD), CYAN)
         sprites[f"{robot}Pic_Gray"] = _framed(ImageOps.grayscale(bust).convert("RGBA"), "#8A8F9A")
-        sprites[f"{robot}_Select"] = outlined(whole(posed(robot, pose=stances(robot).wave), SELECT_SIZE, yaw=22), INK, 2.5)
+        sprites[f"{robot}_Select"] = outlined(whole(posed(robot, pose=stances(robot).wave), SELECT_SIZE, yaw=22), INK,
+                                              2.5)
 
     sitters = [(robot, "Origin", BACKDROPS[robot]) for robot in DESIGNS] + [("Zarn", "Demon", VIOLET)]
     for number, (robot, skin, colour) in enumerate(sitters, 1):
@@ -51,8 +54,10 @@ def robot_sprites():
 
 
 def skin_sprites():
-    halo = svg.render(svg.oval(162, 200, 162, 190, svg.gradient((STEEL, 0.32), (STEEL, 0.16), (STEEL, 0), kind="glow")), *SKIN_SIZE)
-    return {f"{robot}_{skin}": layered(halo, outlined(whole(posed(robot, skin, _hero(robot)), SKIN_SIZE, 24, margin=0.03), NAVY, 2))
+    halo = svg.render(svg.oval(162, 200, 162, 190, svg.gradient((STEEL, 0.32), (STEEL, 0.16), (STEEL, 0), kind="glow")),
+                      *SKIN_SIZE)
+    return {f"{robot}_{skin}": layered(halo, outlined(whole(posed(robot, skin, _hero(robot)), SKIN_SIZE, 24,
+                                                            margin=0.03), NAVY, 2))
             for robot in DESIGNS for skin in SKINS}
 
 

@@ -1,20 +1,25 @@
 """The four arenas as settings for staged scenes, each with its light and sky."""
 
-from dataclasses import dataclass
+import json
+from dataclasses import dataclass, replace
 from functools import lru_cache
 
 import numpy as np
 from palette import rgb
-from PIL import Image
+from PIL import Image, ImageChops, ImageFilter
 
+from lib import CONTENT, glb
 from lib.mesh import join
 from lib.render import Figure, Light, render
-from lib.shapes import box, cylinder
 from lib.space import unit
 
 from .studio import bloomed
 
 TILE = 2.2
+_TILE_TOP = 2.21
+_TILES = {":": "Grating"}
+_DIMMED = (0.62, 0.62, 0.68, 1)  # the actors stand out from a setting that is darker than they are
+_HOLES = "#O"
 
 
 @dataclass
@@ -23,24 +28,54 @@ class Weather:
     key: tuple
     ambient: tuple
     rim: tuple
+    haze: str
 
 
 _WEATHER = {
-    "TwinCity": Weather(("#F2906A", "#A8548C", "#43377E", "#1C2050"), (1.0, 0.8, 0.6), (0.4, 0.38, 0.52), (1.6, 0.8, 0.6)),
-    "Rome": Weather(("#DCEEF5", "#92CDF0", "#58A6E8", "#3C84D8"), (0.85, 0.77, 0.62), (0.42, 0.46, 0.54), (0.5, 0.6, 0.7)),
-    "Ruhrgebiet": Weather(("#A04A22", "#52281E", "#281A1E", "#16121A"), (0.9, 0.78, 0.64), (0.4, 0.37, 0.4), (1.9, 0.7, 0.2)),
-    "Tokyo": Weather(("#54308A", "#26205C", "#14163C", "#0A0E26"), (0.75, 0.75, 0.88), (0.38, 0.38, 0.56), (1.5, 0.5, 1.5)),
+    "TwinCity": Weather(("#F2906A", "#A8548C", "#43377E", "#1C2050"), (1.0, 0.8, 0.6), (0.4, 0.38, 0.52),
+                        (1.6, 0.8, 0.6),
+                        "#6A3F86"),
+    "Rome": Weather(("#DCEEF5", "#92CDF0", "#58A6E8", "#3C84D8"), (0.85, 0.77, 0.62), (0.42, 0.46, 0.54),
+                    (0.5, 0.6, 0.7),
+                    "#CFE6F2"),
+    "Ruhrgebiet": Weather(("#A04A22", "#52281E", "#281A1E", "#16121A"), (0.9, 0.78, 0.64), (0.4, 0.37, 0.4),
+                          (1.9, 0.7, 0.2),
+                          "#7A381E"),
+    "Tokyo": Weather(("#54308A", "#26205C", "#14163C", "#0A0E26"), (0.9, 0.88, 0.98), (0.44, 0.44, 0.58),
+                     (1.5, 0.5, 1.5),
+                     "#38246E"),
 }
 
 
-def prop(name, at, yaw=0):
-    return Figure(cylinder(0.45, 0.14, 0.04, 20).turn(x=90).paint("#FFC233"), at, (0, yaw, 0))
+@lru_cache(maxsize=None)
+def _model(address):
+    return glb.read(CONTENT / "models" / f"{address}.glb")
+
+
+def prop(name, at, yaw=0, scale=1):
+    return Figure(_model(f"props/{name}"), at, (0, yaw, 0), scale)
 
 
 @lru_cache(maxsize=None)
-def _setting(name):
-    return [Figure(join(box(2.1, 1, 2.1, 0.06).at(x * TILE, -0.5, z * TILE).paint("#56607A" if (x + z) % 2 else "#4A536C")
-                        for x in range(-4, 5) for z in range(-4, 5)))]
+def _floor(stage):
+    """The map's tiles, without the walls, hazards and marks that would get in the actors' way."""
+    scene = json.loads((CONTENT / "scenes" / f"{stage}.json").read_text())
+    board = next(child for child in scene["children"] if child["name"] == "Board")
+    lines = board["components"]["Zarn_ArenaSetter"]["plan"]["lines"]
+    return join(_model(f"maps/{stage}/{_TILES.get(mark, 'Floor')}").merged().at((4 - column) * TILE, 0,
+                                                                                (4 - row) * TILE)
+                for row, line in enumerate(lines[::2]) for column, mark in enumerate(line[::2]) if mark not in _HOLES)
+
+
+def _setting(stage, heading):
+    scenery = _model(f"maps/{stage}/Scenery")
+    tint = (1, 1, 1, 1) if stage == "Rome" else _DIMMED
+    figures = [Figure(part, (0, -_TILE_TOP, 0), (0, heading, 0), tint=tint) for part in (scenery, _floor(stage))]
+    if stage == "TwinCity":
+        # The city lies below the roof. From the robots' own height the horizon would be bare, so it is repeated there.
+        figures += [Figure(scenery.nodes["City"], (0, 8, -135), (0, 20, 0), (1.3, 0.7, 0.6)),
+                    Figure(scenery.nodes["Towers"], (0, -2, -62), (0, 45, 0), 1.15, tint=(0.7, 0.75, 1, 1))]
+    return figures
 
 
 def _sky(colours, camera, size):
@@ -51,8 +86,23 @@ def _sky(colours, camera, size):
     return Image.fromarray(np.stack(channels, -1).astype(np.uint8)).resize(size, Image.BILINEAR)
 
 
+@lru_cache(maxsize=None)
+def _vignette(size):
+    """Darkest along the bottom, where the screens put their text."""
+    x, y = np.meshgrid(np.linspace(-1, 1, size[0]), np.linspace(-1, 1, size[1]))
+    shade = 0.1 * (x * x + y * y) + 0.3 * np.clip(y * 2 - 1, 0, 1) ** 2
+    return Image.fromarray((255 - shade[..., None] * (255, 240, 200)).astype(np.uint8))
+
+
 def picture(shot, size):
-    weather = _WEATHER[shot.stage]
-    light = Light(towards_key=(-0.5, 0.62, 0.62), key=weather.key, sky=weather.ambient, rim=weather.rim, fog=weather.sky[0],
-                  fog_range=(10, 150), shadow_reach=16)
-    return bloomed(render(_setting(shot.stage) + shot.figures, shot.camera, size, light, _sky(weather.sky, shot.camera, size)))
+    """What lies well behind the actors is out of focus."""
+    weather, camera, setting = _WEATHER[shot.stage], shot.camera, _setting(shot.stage, shot.heading)
+    focus = np.linalg.norm(np.subtract(camera.eye, camera.target))
+    light = Light(towards_key=(-0.5, 0.62, 0.62), key=weather.key, sky=weather.ambient, rim=weather.rim,
+                  fog=weather.haze,
+                  fog_range=(focus, 190), shadow_reach=max(16, focus))
+    half = (size[0] // 2, size[1] // 2)
+    distance = render(setting, camera, half, light, _sky(weather.sky, camera, half))
+    distance = distance.filter(ImageFilter.GaussianBlur(size[1] / 70 / focus)).resize(size, Image.BICUBIC)
+    near = replace(light, fade_range=(focus * 1.8, focus * 2.6))
+    return ImageChops.multiply(bloomed(render(setting + shot.figures, camera, size, near, distance)), _vignette(size))

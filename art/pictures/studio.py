@@ -26,7 +26,8 @@ def posed(robot, skin="Origin", pose=Pose(), look=None, shadow=False, **placing)
 
 def close_up(figure, span, yaw=-14, pitch=6, **options):
     """A camera on the face, whose picture is `span` units high there."""
-    return Camera.orbit(figure.locate(EYES, (0, 0, -0.25)), span / 2 / np.tan(np.radians(11)), yaw, pitch, fov=22, **options)
+    return Camera.orbit(figure.locate(EYES, (0, 0, -0.25)), span / 2 / np.tan(np.radians(11)), yaw, pitch, fov=22,
+                        **options)
 
 
 def photograph(figures, camera, size):
@@ -70,6 +71,7 @@ def bloomed(picture, strength=0.5):
     """Lets the brightest colours bleed light."""
     picture = picture.convert("RGB")
     small = np.asarray(picture.reduce(4), float)
-    bright = Image.fromarray((small * np.clip((small.max(2, keepdims=True) - 215) / 40, 0, 1) * strength).astype(np.uint8))
+    bright = Image.fromarray((small * np.clip((small.max(2, keepdims=True) - 215) / 40, 0,
+                                              1) * strength).astype(np.uint8))
     near, far = (bright.filter(ImageFilter.GaussianBlur(picture.height / share)) for share in (400, 100))
     return ImageChops.screen(picture, ImageChops.add(near, far, 1.5).resize(picture.size, Image.BILINEAR))

@@ -23,7 +23,8 @@ def slide(x=0, z=0):
 
 def _getting_about(s):
     yield timeline("Spawn", 0.9, (0, hop(2.2) + s.cheer + scale(BODY, 0.3, 1.3, 0.3)),
-                   (0.3, s.cheer * 0.6, ACCELERATE), (0.42, s.crouch * 1.3 + BLINK + scale(BODY, 1.15, 0.9, 1.15), SNAP),
+                   (0.3, s.cheer * 0.6, ACCELERATE),
+                   (0.42, s.crouch * 1.3 + BLINK + scale(BODY, 1.15, 0.9, 1.15), SNAP),
                    (0.7, s.spread * 0.4 + hop(0.08) + STARE), (1, REST))
 
     breath = s.crouch * 0.16 + s.spread * 0.06
@@ -37,7 +38,8 @@ def _getting_about(s):
         run.spin(wheel, (720, 0, 0))
     yield run
 
-    yield timeline("Stop", 0.35, (0, s.run), (0.35, s.flinch * 0.5 + s.crouch * 0.4, SNAP), (0.7, s.run * 0.2), (1, REST))
+    yield timeline("Stop", 0.35, (0, s.run), (0.35, s.flinch * 0.5 + s.crouch * 0.4, SNAP), (0.7, s.run * 0.2),
+                   (1, REST))
 
     aside = s.guard * 0.6 + SQUINT + turn(BODY, y=-25, z=-22)
     yield timeline("Dodge", 0.6, (0, REST), (0.22, aside + slide(x=0.85) + hop(0.25), SNAP),
@@ -50,7 +52,8 @@ def _getting_about(s):
 
 
 def _being_hit(s):
-    yield timeline("Knockback", 0.4, (0, REST), (0.3, s.flinch * 1.2 + hop(0.25) + STARE, SNAP), (1, s.flinch * 0.8 + STARE))
+    yield timeline("Knockback", 0.4, (0, REST), (0.3, s.flinch * 1.2 + hop(0.25) + STARE, SNAP),
+                   (1, s.flinch * 0.8 + STARE))
 
     yield timeline("CollideWithRobot", 0.35, (0, s.run), (0.25, s.guard + s.run + slide(z=0.2) + BLINK, SNAP),
                    (0.6, s.flinch * 0.5 + slide(z=-0.12) + SQUINT), (1, REST))
@@ -60,14 +63,17 @@ def _being_hit(s):
                    (0.7, s.slump * 0.4 + turn(SPINE, z=-6) + SQUINT), (1, REST))
 
     braced = s.guard + s.crouch * 0.6 + SQUINT
-    yield timeline("Shield", 0.55, (0, REST), (0.15, braced + slide(z=-0.22), SNAP), (0.6, braced + slide(z=-0.14)), (1, REST))
+    yield timeline("Shield", 0.55, (0, REST), (0.15, braced + slide(z=-0.22), SNAP), (0.6, braced + slide(z=-0.14)),
+                   (1, REST))
 
-    jolts = [(0.05 * i, s.spread * 0.8 + turn(SPINE, z=9 * (-1) ** i) + turn(HEAD, z=-14 * (-1) ** i) + hop(0.12) + STARE)
+    jolts = [(0.05 * i, s.spread * 0.8 + turn(SPINE, z=9 * (-1) ** i) + turn(HEAD, z=-14 * (-1) ** i) + hop(0.12)
+              + STARE)
              for i in range(1, 7)]
     yield timeline("Inactivity", 1.3, (0, REST), *jolts, (0.45, s.slump * 1.1 + BLINK, ACCELERATE),
                    (0.82, s.slump + BLINK), (1, REST))
 
-    yield timeline("Fall", 0.7, (0, REST), *((i / 5, s.cheer + s.stride * (-1) ** i + STARE + scale(SHADOW, 0.01, 1, 0.01)
+    yield timeline("Fall", 0.7, (0, REST), *((i / 5,
+                                              s.cheer + s.stride * (-1) ** i + STARE + scale(SHADOW, 0.01, 1, 0.01)
                                              + turn(BODY, -9 * i, 25 * i)) for i in range(1, 6)))
 
     yield timeline("Dead", 1.2, (0, REST),
@@ -95,12 +101,14 @@ def _attacking(s):
                    (0.5, s.beam + SQUINT, LINEAR), (0.7, s.beam + slide(z=-0.2) + SQUINT, SNAP), (1, REST))
 
     yield timeline("FireWave", 0.9, (0, REST), (0.14, s.crouch), (0.38, s.cheer + hop(0.9), SNAP),
-                   (0.5, s.crouch * 1.3 + s.spread + SQUINT, ACCELERATE), (0.72, s.crouch + s.spread * 0.9 + SQUINT), (1, REST))
+                   (0.5, s.crouch * 1.3 + s.spread + SQUINT, ACCELERATE), (0.72, s.crouch + s.spread * 0.9 + SQUINT),
+                   (1, REST))
 
 
 def _showing_off(s):
     proud = s.cheer * 0.75
-    yield timeline("Win", 1.6, (0, proud), (0.14, s.crouch + s.cheer * 0.3 + BLINK), (0.35, s.cheer + hop(0.45) + STARE, SNAP),
+    yield timeline("Win", 1.6, (0, proud), (0.14, s.crouch + s.cheer * 0.3 + BLINK),
+                   (0.35, s.cheer + hop(0.45) + STARE, SNAP),
                    (0.5, s.crouch * 0.7 + proud, ACCELERATE), (0.66, s.cheer + turn(SPINE, z=9) + turn(HEAD, z=8)),
                    (0.84, s.cheer + turn(SPINE, z=-9) + turn(HEAD, z=-8)), (1, proud))
 

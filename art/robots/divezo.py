@@ -23,7 +23,8 @@ def _abdomen(c):
 def _leg(c):
     """Reaches out along +x from the hip."""
     shin = hull([(0.27, 0.24, -0.1), (0.27, 0.24, 0.1), (0.43, 0.33, 0), (0.53, 0.05, -0.12), (0.53, 0.05, 0.12),
-                 (0.37, -0.02, -0.1), (0.37, -0.02, 0.1), (0.56, -0.3, -0.05), (0.56, -0.3, 0.05), (0.48, -0.3, 0)], 0.025)
+                 (0.37, -0.02, -0.1), (0.37, -0.02, 0.1), (0.56, -0.3, -0.05), (0.56, -0.3, 0.05), (0.48, -0.3, 0)],
+                0.025)
     return join(sphere(0.115, 8, 4).paint(c.metal), tube([(0, 0, 0), (0.34, 0.16, 0)], 0.065).paint(c.dark),
                 shin.paint(c.main), forward(cylinder(0.06, 0.25, sides=6)).at(0.38, 0.14).paint(c.accent),
                 tube([(0.51, -0.24, 0), (0.53, -0.36, 0), (0.52, -0.56, 0)], [0.06, 0.06, 0], 5).paint(c.light))
@@ -32,7 +33,8 @@ def _leg(c):
 def _tail(c):
     path = [(0, 0, 0.05), (0, 0.14, -0.2), (0, 0.42, -0.3), (0, 0.7, -0.24), (0, 0.88, -0.06)]
     gun = join(lathe([(0, -0.16), (0.12, -0.11), (0.16, 0.02), (0.13, 0.16), (0.08, 0.22)], 12, 60).paint(c.main),
-               lathe([(0.08, 0.2), (0.09, 0.36), (0.055, 0.37)], 8).paint(c.accent), disc(0.058, 8).at(y=0.365).glow(c.glow))
+               lathe([(0.08, 0.2), (0.09, 0.36), (0.055, 0.37)], 8).paint(c.accent),
+               disc(0.058, 8).at(y=0.365).glow(c.glow))
     return join(tube(path, 0.07).paint(c.dark),
                 (box(0.24, 0.19, 0.2, 0.05, top=(1.15, 1.15)).turn(x=tilt).at(*point).paint(c.light)
                  for point, tilt in zip(path[1:4], (-40, -4, 30))),
@@ -53,7 +55,8 @@ def _head(c, fins):
     fin = hull([(0.26, 0.36, 0.18), (0.36, 0.24, 0.12), (0.22, 0.3, -0.14), (0.5, 0.66, -0.3)]).paint(c.accent)
     return join(hull(skull, 0.05).paint(c.main), visor(0.56, 0.26, 0.1, c.dark).at(0, 0.21, 0.305),
                 fang.fade("#FFFFFF", 0.04, -0.08).mirrored(),
-                hull([(-0.17, 0.42, 0.3), (0.17, 0.42, 0.3), (0, 0.3, 0.35), (0, 0.5, 0.16), (0, 0.46, -0.12)]).paint(c.light),
+                hull([(-0.17, 0.42, 0.3), (0.17, 0.42, 0.3), (0, 0.3, 0.35), (0, 0.5, 0.16),
+                      (0, 0.46, -0.12)]).paint(c.light),
                 fin.mirrored() if fins else None)
 
 
@@ -99,18 +102,23 @@ STANCES = Stances(
     spread=turn(SPINE, -8) + turn(TAIL, -15) + (turn(ARM, 0, 35, 25) + turn(BLADE, -15, 20)).mirrored(),
     cheer=turn(BODY, -12) + move(BODY, y=0.08) + turn(HEAD, 4) + turn(TAIL, -12)
     + (turn(ARM, 0, 20, 35) + turn(BLADE, -70, 35) + turn(FRONT, z=8)).mirrored(),
-    slump=_sink(0.2) + turn(SPINE, 18) + turn(HEAD, 16) + turn(TAIL, -25, 0, 40) + (turn(ARM, 0, 20, -15) + turn(BLADE, -4)).mirrored(),
-    flinch=turn(BODY, -14) + move(BODY, y=0.06) + turn(SPINE, -14) + turn(HEAD, -10) + turn(TAIL, -20) + turn(ARM, -25, 25, 15).mirrored(),
+    slump=_sink(0.2) + turn(SPINE, 18) + turn(HEAD, 16) + turn(TAIL, -25, 0, 40)
+    + (turn(ARM, 0, 20, -15) + turn(BLADE, -4)).mirrored(),
+    flinch=turn(BODY, -14) + move(BODY, y=0.06) + turn(SPINE, -14) + turn(HEAD, -10) + turn(TAIL, -20)
+    + turn(ARM, -25, 25, 15).mirrored(),
     guard=turn(HEAD, 12) + move(HEAD, 0, -0.05, -0.06) + (turn(ARM, 0, -45) + turn(BLADE, -45, -25)).mirrored(),
     wreck=_sink(0.42) + turn(BODY, 0, -15, 6) + turn(SPINE, 26, 0, 12) + turn(HEAD, 0, 15, 26) + turn(TAIL, -30, 0, 78)
     + (turn(ARM, -15, 45) + turn(BLADE, 0, 0, -50)).mirrored(),
-    run=_sink(0.06) + turn(SPINE, 18) + turn(HEAD, -16) + turn(TAIL, -25) + (turn(ARM, -10, 25) + turn(BLADE, -20)).mirrored(),
-    stride=turn(FRONT, 0, -28, 10) + turn(RIGHT_HIND, 0, 28, -10) + turn(RIGHT_FRONT, y=-28) + turn(HIND, y=28) + turn(TAIL, z=10),
+    run=_sink(0.06) + turn(SPINE, 18) + turn(HEAD, -16) + turn(TAIL, -25)
+    + (turn(ARM, -10, 25) + turn(BLADE, -20)).mirrored(),
+    stride=turn(FRONT, 0, -28, 10) + turn(RIGHT_HIND, 0, 28, -10) + turn(RIGHT_FRONT, y=-28) + turn(HIND, y=28)
+    + turn(TAIL, z=10),
     windup=turn(BODY, -12) + move(BODY, 0, 0.05, -0.2) + turn(SPINE, -10) + turn(HEAD, 20) + turn(TAIL, -28)
     + (turn(ARM, -10, 40, 35) + turn(BLADE, -60, 20)).mirrored(),
     strike=_SLASH + scale(BLADE, 1, 1.1, 1.2).mirrored(),
     recoil=_SLASH + turn(BLADE, 12, -22).mirrored(),
-    beam=_sink(0.18) + turn(SPINE, 20) + turn(HEAD, -16) + turn(TAIL, 10) + move(TAIL, z=0.12) + turn(ARM, -15, 45).mirrored(),
+    beam=_sink(0.18) + turn(SPINE, 20) + turn(HEAD, -16) + turn(TAIL, 10) + move(TAIL, z=0.12)
+    + turn(ARM, -15, 45).mirrored(),
     lob_back=turn(TAIL, -60) + turn(BODY, -6) + turn(HEAD, -8),
     lob=turn(TAIL, 24) + turn(BODY, 14) + turn(HEAD, -10) + turn(ARM, -20, 25).mirrored(),
     wave=turn(ARM, 0, 20, 35) + turn(BLADE, -70, 35),

@@ -16,7 +16,8 @@ def _oval(width, height, y=0.0):
 
 def _heart():
     a = np.linspace(0, 2 * np.pi, 20, endpoint=False)
-    return np.stack([16 * np.sin(a) ** 3, 13 * np.cos(a) - 5 * np.cos(2 * a) - 2 * np.cos(3 * a) - np.cos(4 * a) + 2], 1) / 13
+    return np.stack([16 * np.sin(a) ** 3, 13 * np.cos(a) - 5 * np.cos(2 * a) - 2 * np.cos(3 * a) - np.cos(4 * a) + 2],
+                    1) / 13
 
 
 _EYES = {

@@ -13,7 +13,8 @@ LOOK = ("round", "round", "smile")
 
 
 def _wheel(c):
-    tyre = lathe([(0.26, -0.13), (0.36, -0.15), (0.42, -0.07), (0.42, 0.07), (0.36, 0.15), (0.26, 0.13)], 16, 60).paint(c.dark)
+    tyre = lathe([(0.26, -0.13), (0.36, -0.15), (0.42, -0.07), (0.42, 0.07), (0.36, 0.15), (0.26, 0.13)], 16,
+                 60).paint(c.dark)
     hub = join(lathe([(0.27, 0.13), (0.22, 0.15), (0, 0.11)], 16).paint(c.light),
                lathe([(0.315, 0.145), (0.28, 0.138)], 16).glow(c.glow))
     treads = box(0.07, 0.2, 0.05).without((0, 0, -1)).at(z=0.415).ring(10).paint(c.metal)
@@ -40,7 +41,8 @@ def _torso(c):
 
 def _head(c):
     ear = join(outward(cylinder(0.16, 0.12, 0.035, 10).paint(c.light) + cap(0.08, c.accent).at(y=0.05)),
-               profile([(0.05, 0.08), (-0.1, -0.06), (-0.36, 0.16), (-0.42, 0.34)], 0.05, 0.015).turn(y=-18).paint(c.accent))
+               profile([(0.05, 0.08), (-0.1, -0.06), (-0.36, 0.16), (-0.42, 0.34)], 0.05,
+                       0.015).turn(y=-18).paint(c.accent))
     return join(sphere(0.4, 20, 10).scale(1.08, 0.85, 0.95).at(y=0.29).paint(c.main),
                 visor(0.56, 0.36, 0.16, c.light, depth=0.24, steps=5).at(0, 0.27, 0.385),
                 outward(lathe([(0.32, -0.07), (0.37, -0.055), (0.37, 0.055), (0.32, 0.07)], 12, 40, arc=170))
@@ -88,7 +90,8 @@ STANCES = Stances(
     crouch=move(SPINE, y=-0.12) + move(BODY, y=-0.07) + move("Wheel", y=0.07) + turn(SPINE, 16) + turn(HEAD, -10)
     + turn(ANTENNA, 22) + turn(ARM, z=10).mirrored(),
     spread=turn(SPINE, -8) + turn(ANTENNA, z=-20) + (turn(ARM, 0, 25, 50) + turn(GUN, 0, 40)).mirrored(),
-    cheer=turn(SPINE, -8) + turn(HEAD, -10) + turn(ANTENNA, -15) + (turn(ARM, -60, 35, 35) + turn(GUN, -25, 0)).mirrored(),
+    cheer=turn(SPINE, -8) + turn(HEAD, -10) + turn(ANTENNA, -15)
+    + (turn(ARM, -60, 35, 35) + turn(GUN, -25, 0)).mirrored(),
     slump=move(SPINE, y=-0.08) + turn(SPINE, 22) + turn(HEAD, 20) + turn(ANTENNA, 65, 0, -20)
     + (turn(ARM, -10, 0, -18) + turn(GUN, 55)).mirrored(),
     flinch=turn(BODY, -16) + move(BODY, z=-0.1) + turn(SPINE, -14) + turn(HEAD, -12) + turn(ANTENNA, 45)
@@ -105,6 +108,7 @@ STANCES = Stances(
     + (turn(GUN, -14) + scale(GUN, 1.15, 1.15, 0.85)).mirrored(),
     beam=_AIM + turn(ANTENNA, -45),
     lob_back=turn(BODY, -10) + turn(SPINE, -8, 35) + turn(HEAD, 0, -30) + turn(ARM, -140, 20, 20) + turn(ANTENNA, 25),
-    lob=turn(BODY, 10) + turn(SPINE, 10, -28) + turn(HEAD, -14, 24) + turn(ARM, -80, 10) + turn(GUN, 30) + turn(ANTENNA, -35),
+    lob=turn(BODY, 10) + turn(SPINE, 10, -28) + turn(HEAD, -14, 24) + turn(ARM, -80, 10) + turn(GUN, 30)
+    + turn(ANTENNA, -35),
     wave=turn(ARM, -45, 45, 40) + turn(GUN, -45),
     bounce=0.03, wheels=("Wheel",))

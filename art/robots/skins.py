@@ -29,11 +29,11 @@ _ORIGIN = (Colours("#E8432E", "#EEF0F2", "#FFC233", "#3FE0FF", "#3FE0FF"),
 
 PALETTES = {
     "Origin": _ORIGIN,
-    "Demon": [Colours(main, "#6E6280", "#F2DDB4", glow, glow, "#261D2C", "#7A6670") for main, glow in
-              (("#C4172E", "#FF8A1E"), ("#D42A62", "#FFC21E"), ("#D1361A", "#FFB01E"), ("#A81850", "#FF5A2A"))],
+    "Demon": [Colours(main, "#857898", "#F2DDB4", glow, glow, "#261D2C", "#7A6670") for main, glow in
+              (("#D81E36", "#FF8A1E"), ("#D42A62", "#FFC21E"), ("#D1361A", "#FFB01E"), ("#C82060", "#FF5A2A"))],
     "Military": [Colours(main, light, accent, "#FFB03A", "#C8FF6A", "#33382F", "#7C8272") for main, light, accent in
-                 (("#66803A", "#C4BC90", "#E0A030"), ("#CBA660", "#EADDB4", "#6E7F42"),
-                  ("#587548", "#A5AE88", "#8C6B3E"), ("#63808F", "#CBD6D8", "#E08A30"))],
+                 (("#7E9C44", "#DDD4A6", "#E0A030"), ("#CBA660", "#EADDB4", "#6E7F42"),
+                  ("#6F9658", "#CBD2AC", "#C9954A"), ("#7C9FB2", "#E2EAEA", "#E08A30"))],
     "Neon": [Colours("#4F48C4", "#A9A6F5", accent, glow, glow, "#211D48", "#625FA4") for accent, glow in
              (("#FF3DCB", "#2BFFF0"), ("#2BE8FF", "#FF5AE0"), ("#FF4D8A", "#F4FF3A"), ("#B45CFF", "#3CFF9A"))],
     "Old": [Colours(main, "#D8CBA8", "#C2953F", "#FFC566", "#FFD98A", "#4A3C34", "#8C7C68")
@@ -61,9 +61,11 @@ def _blotch(rig, base, colour, frequency, amount):
     """Stains the paint of colour `base` in irregular patches."""
     for node, matrix in rig.body.walk():
         x, y, z = (node.mesh.transformed(matrix).positions * frequency).T
-        noise = np.sin(x + 2 * np.sin(y * 1.3)) + np.sin(y * 1.1 + 2 * np.sin(z)) + np.sin(z * 0.9 + 2 * np.sin(x * 1.2))
+        noise = np.sin(x + 2 * np.sin(y * 1.3)) + np.sin(y * 1.1 + 2 * np.sin(z)) + np.sin(z * 0.9
+                                                                                           + 2 * np.sin(x * 1.2))
         stain = np.clip(noise * 1.2, 0, 1) * amount * np.isclose(node.mesh.colours, linear(base)).all(1)
-        node.mesh = replace(node.mesh, colours=node.mesh.colours + (linear(colour) - node.mesh.colours) * stain[:, None])
+        node.mesh = replace(node.mesh, colours=node.mesh.colours
+                            + (linear(colour) - node.mesh.colours) * stain[:, None])
 
 
 def _demon(rig, c):
@@ -77,13 +79,19 @@ def _demon(rig, c):
 
 
 def _military(rig, c):
-    helmet = lathe([(0, -0.14), (0.66, -0.16), (0.66, -0.11), (0.58, -0.05), (0.53, 0.14), (0.34, 0.33), (0, 0.39)], 12, 50)
-    rig.crown.attach(join(helmet.paint(c.main), lathe([(0.595, -0.05), (0.575, 0.03)], 12).paint(c.dark),
-                          extrude(star(0.17), 0.06).turn(x=-28).at(0, 0.16, 0.51).paint("#FFFFFF")).turn(x=-7).at(y=0.07))
-    rig.back.attach(join(box(0.62, 0.5, 0.3, 0.06).paint(c.accent), box(0.07, 0.52, 0.32).row(2, (0.3, 0, 0)).paint(c.dark),
+    helmet = lathe([(0, -0.14), (0.66, -0.16), (0.66, -0.11), (0.58, -0.05), (0.53, 0.14), (0.34, 0.33), (0, 0.39)], 12,
+                   50)
+    band = lathe([(0.595, -0.05), (0.575, 0.03)], 12).paint(c.dark)
+    ridge = tube([(0, 0.3, 0.35), (0, 0.365, 0), (0, 0.31, -0.34), (0, 0.13, -0.51)], 0.055, 5).scale(2, 1,
+                                                                                                      1).paint(c.light)
+    rig.crown.attach(join(helmet.paint(c.main), band, ridge,
+                          extrude(star(0.17), 0.06).turn(x=-28).at(0, 0.16,
+                                                                   0.51).paint("#FFFFFF")).turn(x=-7).at(y=0.07))
+    rig.back.attach(join(box(0.62, 0.5, 0.3, 0.06).paint(c.accent),
+                         box(0.07, 0.52, 0.32).row(2, (0.3, 0, 0)).paint(c.dark),
                          tube([(-0.42, 0.36, 0), (0.42, 0.36, 0)], 0.13, 8).paint(c.light)).at(z=-0.1))
     _on_flanks(rig, box(0.8, 0.16, 0.4, top=(0.85, 0.8)).row(2, (0, 0, 0.46)).at(y=0.05).paint(c.dark))
-    _blotch(rig, c.main, "#39452A", 7, 0.7)
+    _blotch(rig, c.main, "#42522E", 7, 0.6)
 
 
 def _neon(rig, c):
@@ -93,7 +101,8 @@ def _neon(rig, c):
         lit.colours[:, :3] *= 0.68 + 0.32 * lit.normals @ np.array([[0], [0.8], [0.6]])  # or it would lose its shape
         node.mesh = node.mesh.keep(~trim) + lit
     spike = extrude([(-0.13, -0.15), (0.13, -0.15), (0.1, 0.42)], 0.1).turn(y=90).at(y=0.42)
-    rig.crown.attach(join(spike.turn(x=angle) for angle in (32, 8, -16, -40, -64)).at(y=-0.4).glow(c.glow).fade(c.accent, 0, 0.5))
+    rig.crown.attach(join(spike.turn(x=angle)
+                          for angle in (32, 8, -16, -40, -64)).at(y=-0.4).glow(c.glow).fade(c.accent, 0, 0.5))
     rig.back.attach(forward(torus(0.72, 0.045, 24, 3)).at(0, 0.42, -0.1).glow(c.glow).fade(c.accent, 0, 1.1))
     _on_flanks(rig, box(0.14, 0.12, 0.85).row(2, (0.4, 0, 0)).glow(c.glow))
 
@@ -108,7 +117,8 @@ def _old(rig, c):
     rig.crown.attach(join(sprout.at(-0.12, 0, -0.05).paint("#6CC644"),
                           sphere(0.24, 8, 2, start=0).scale(1, 0.45, 1).at(-0.12, -0.01, -0.05).paint("#56803A"),
                           (plaster.turn(y=40) + plaster.turn(y=-40)).at(0.2, 0.02, 0.12).paint("#F0DDB8")))
-    rig.flanks[0].attach(join(box(0.75, 0.08, 0.75).paint(c.metal), cap(0.08, c.dark, 5).at(0.25, 0.04, 0.25).ring(4)).turn(y=14))
+    rig.flanks[0].attach(join(box(0.75, 0.08, 0.75).paint(c.metal),
+                              cap(0.08, c.dark, 5).at(0.25, 0.04, 0.25).ring(4)).turn(y=14))
     _blotch(rig, c.main, "#7A3A16", 9, 0.9)
     _blotch(rig, c.light, "#96521F", 8, 0.8)
 
@@ -119,7 +129,8 @@ def _christmas(rig, c):
     rig.crown.attach(join(hat.paint("#E02A35"), torus(0.43, 0.11, 12, 5).paint(c.light),
                           sphere(0.13, 8, 4).at(0.58, 0.28, -0.08).paint(c.light)))
     bow = forward(torus(0.1, 0.04, 6, 4)).scale(1.3, 0.8, 1.6).at(x=0.12).turn(z=25).at(y=0.3).mirrored()
-    gift = join(box(0.6, 0.55, 0.5, 0.03).paint("#3C8CF0"), join(box(0.12, 0.57, 0.52), box(0.62, 0.57, 0.12), bow).paint("#F5C542"))
+    gift = join(box(0.6, 0.55, 0.5, 0.03).paint("#3C8CF0"),
+                join(box(0.12, 0.57, 0.52), box(0.62, 0.57, 0.12), bow).paint("#F5C542"))
     rig.back.attach(gift.turn(z=10).at(0, 0.12, -0.16))
     _on_flanks(rig, sphere(0.5, 8, 2, start=0).scale(0.9, 0.4, 1.1).at(y=-0.04).paint(c.light))
 

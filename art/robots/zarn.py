@@ -45,9 +45,11 @@ def _head(c, crest):
                 visor(0.52, 0.29, 0.09, c.dark).at(0, 0.23, 0.325),
                 hull([(0, 0.38, 0.43), (0, 0.55, 0.31), (0, 0.38, 0), (0, 0.55, 0), (0.3, 0.4, 0.36), (0.27, 0.5, 0.27),
                       (0.4, 0.36, 0.02), (0.37, 0.46, -0.02)]).paint(c.main).mirrored(),
-                hull([(0, 0.06, 0.41), (0, -0.06, 0.32), (0, 0.06, 0), (0, -0.06, 0), (0.3, 0.08, 0.32), (0.37, 0.13, 0.05),
+                hull([(0, 0.06, 0.41), (0, -0.06, 0.32), (0, 0.06, 0), (0, -0.06, 0), (0.3, 0.08, 0.32),
+                      (0.37, 0.13, 0.05),
                       (0.26, -0.02, 0.2)]).paint(c.metal).mirrored(),
-                outward(cylinder(0.15, 0.1, 0.03, 14).paint(c.main) + cap(0.07, c.accent).at(y=0.04)).at(0.37, 0.24).mirrored(),
+                outward(cylinder(0.15, 0.1, 0.03, 14).paint(c.main)
+                        + cap(0.07, c.accent).at(y=0.04)).at(0.37, 0.24).mirrored(),
                 _plume(c) if crest else None)
 
 
@@ -112,7 +114,8 @@ STANCES = Stances(
     wreck=move(BODY, 0, -0.66, -0.2) + turn(SPINE, 18, 0, 12) + turn(HEAD, 22, 20, 24) + turn(LANCE, 26)
     + (turn(LEG, -80, 20) + turn(ARM, -10, 30, 20)).mirrored(),
     run=turn(BODY, 10) + turn(SPINE, 10) + turn(HEAD, -16) + turn(LANCE, 10),
-    stride=turn(LEG, -42) + turn(RIGHT_LEG, 42) + turn(SPINE, y=12) + turn(HEAD, y=-12) + turn(ARM, 22) + turn(LANCE_ARM, -22),
+    stride=turn(LEG, -42) + turn(RIGHT_LEG, 42) + turn(SPINE, y=12) + turn(HEAD, y=-12) + turn(ARM, 22)
+    + turn(LANCE_ARM, -22),
     windup=move(BODY, 0, -0.08, -0.2) + turn(SPINE, -4, -42) + turn(HEAD, 4, 40) + turn(LANCE_ARM, 35, 30, -20)
     + turn(LANCE, -4) + turn(ARM, -50) + turn(LEG, -22) + turn(RIGHT_LEG, 14),
     strike=_LUNGE + scale(LANCE, 1, 1, 1.1),

@@ -64,8 +64,10 @@ def frame_at(time):
 def main():
     path = CONTENT / "video" / "intro.ogv"
     path.parent.mkdir(exist_ok=True)
-    command = ["ffmpeg", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "{}x{}".format(*SIZE), "-r", str(RATE),
-               "-i", "-", "-c:v", "libtheora", "-q:v", "7", "-g", "48", "-pix_fmt", "yuv420p", "-fflags", "+bitexact", path]
+    command = ["ffmpeg", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "{}x{}".format(*SIZE), "-r",
+               str(RATE),
+               "-i", "-", "-c:v", "libtheora", "-b:v", "1850k", "-g", "48", "-pix_fmt", "yuv420p", "-fflags",
+               "+bitexact", path]
     with subprocess.Popen(command, stdin=subprocess.PIPE) as encoder:
         for number in range(SECONDS * RATE):
             encoder.stdin.write(frame_at(number / RATE).tobytes())
