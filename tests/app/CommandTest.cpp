@@ -19,8 +19,7 @@ protected:
     // In an empty home with no display. Gives the exit code, and keeps what was printed.
     int Run(const std::string& command) {
         const int status = std::system(
-            fmt::format("cd '{0}' && env -i HOME='{0}' XDG_RUNTIME_DIR='{0}' SDL_AUDIODRIVER=dummy {1} >output 2>&1",
-                        home.Path(), command)
+            fmt::format("cd '{0}' && env -i HOME='{0}' XDG_RUNTIME_DIR='{0}' {1} >output 2>&1", home.Path(), command)
                 .c_str());
         output = Files::Read(home.Path() + "/output").value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -10,6 +10,7 @@
 #include "engine/content/Template.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Model.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/platform/Offscreen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Panel.h"
@@ -83,7 +84,7 @@ void Show(Engine& engine, const Flags& flags) {
 }
 
 void PlaceCamera(const Flags& flags) {
-    if (Camera::Main() && !flags.eye) return;
+    if (!flags.eye && (Camera::Main() || Renderer::Running().empty())) return;
     const Ref<Camera> camera = Camera::Main() ? Camera::Main() : SceneObject::Create("Camera")->Add<Camera>();
     camera->fieldOfView = flags.fieldOfView;
     camera->sceneObject->SetPosition(AsVector(flags.eye.value_or(Triple{4, 6, 8})));

@@ -1,6 +1,8 @@
 #include "engine/audio/Mixer.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +36,25 @@ void Fill(void* /*user*/, Uint8* buffer, int bytes) {
     std::transform(samples.begin(), samples.end(), samples.begin(), Limit);
 }
 
+// The sound libraries print a screenful about each device that they do not find.
+class MutedTerminal {
+public:
+    MutedTerminal() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedTerminal() {
+        dup2(terminal_, STDERR_FILENO);
+        close(terminal_);
+    }
+    MutedTerminal(const MutedTerminal&) = delete;
+    MutedTerminal& operator=(const MutedTerminal&) = delete;
+
+private:
+    int terminal_ = dup(STDERR_FILENO);
+};
+
 }  // namespace
 
 void Open() {
@@ -43,7 +64,7 @@ void Open() {
     wanted.channels = 2;
     wanted.samples = kBufferSamples;
     wanted.callback = Fill;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (const MutedTerminal muted; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
         if (!IsOpen()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

@@ -109,7 +109,7 @@ void Painter::Paint(const CameraPass& pass) {
     SetViewport(PixelArea::Around(corner, corner + glm::round(SizeOf(pass.viewport) * scale)));
     PaintWorld(pass);
     target_.End();
-    LayOntoWindow(pass, drawnSize, software_ && scale <= 1);
+    LayOntoWindow(pass, drawnSize, software_ && scale <= 1 && !pass.opaque.empty());
 }
 
 void Painter::PaintWorld(const CameraPass& pass) {

@@ -5,12 +5,16 @@
 #include <cstddef>
 
 #include "engine/graphics/Model.h"
+#include "engine/scene/Scenes.h"
 
 namespace engine {
 namespace {
 
 // Deeper levels would mix the neighbours of an atlas.
 constexpr int kMipLevels = 3;
+// Wider atlases hold only large sprites, which are never drawn small.
+constexpr int kWidestWithMips = 2048;
+constexpr float kLatelySeconds = 2;
 
 void SetAttribute(GLuint location, int floats, std::size_t offset, std::size_t stride) {
     glEnableVertexAttribArray(location);
@@ -48,8 +52,11 @@ Uploads::Uploads() {
 }
 
 void Uploads::BeginFrame(const std::vector<SpriteVertex>& sprites) {
-    std::erase_if(textures_, [](const auto& entry) {
-        if (entry.second.source) return false;
+    const bool isNewScene = scene_ != Scenes::ActiveName();
+    scene_ = Scenes::ActiveName();
+    std::erase_if(textures_, [isNewScene](const auto& entry) {
+        const bool isLeftBehind = isNewScene && Time::Since(entry.second.lastUse) > kLatelySeconds;
+        if (entry.second.source && !isLeftBehind) return false;
         glDeleteTextures(1, &entry.second.id);
         return true;
     });
@@ -73,6 +80,7 @@ void Uploads::BindTexture(const TextureUse& use) {
         glBindTexture(GL_TEXTURE_2D, copy.id);
         if (changed.first != changed.end) WriteRows(texture, changed, texture.Premultiplied(changed));
     }
+    copy.lastUse = Time::Frame();
     const GLint wrap = use.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -81,7 +89,8 @@ void Uploads::BindTexture(const TextureUse& use) {
 Uploads::TextureCopy Uploads::Upload(Texture& texture) {
     TextureCopy copy{&texture, 0, {texture.Width(), texture.Height()}};
     // Backdrops, glyphs and video are shown near their own size.
-    const bool shrinks = !texture.IsMadeAtRunTime() && !texture.IsOpaque() && copy.size.x >= (1 << kMipLevels);
+    const bool shrinks = !texture.IsMadeAtRunTime() && !texture.IsOpaque() && copy.size.x >= (1 << kMipLevels) &&
+                         copy.size.x <= kWidestWithMips;
     const Texture::Rows rows{0, copy.size.y};
     glGenTextures(1, &copy.id);
     glBindTexture(GL_TEXTURE_2D, copy.id);

@@ -1,10 +1,13 @@
-// The GPU's copies of textures and geometry. Each is made on first use and freed when its source is gone.
+// The GPU's copies of textures and geometry. Each is made on first use and freed when its source is gone. A
+// change of scene also frees the textures that have not been drawn lately.
 #pragma once
 
 #include <array>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/graphics/Frame.h"
 
 namespace engine {
@@ -27,6 +30,7 @@ private:
         Ref<Texture> source;
         unsigned id = 0;
         glm::ivec2 size;
+        Time::FrameNumber lastUse = 0;
     };
     struct GeometryCopy {
         Ref<Geometry> source;
@@ -39,6 +43,7 @@ private:
 
     std::unordered_map<const Texture*, TextureCopy> textures_;
     std::unordered_map<const Geometry*, GeometryCopy> geometry_;
+    std::string scene_;
     unsigned spriteLayout_ = 0;
     unsigned spriteBuffer_ = 0;
 };
