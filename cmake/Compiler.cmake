@@ -20,7 +20,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these falsely inside std::string and std::vector.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
     # Asio uses fences, which the thread sanitizer cannot follow.
-    add_compile_options($<$<STREQUAL:${ZARN_SANITIZE},thread>:-Wno-tsan>)
+    if(ZARN_SANITIZE STREQUAL "thread")
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 if(ZARN_WERROR)
     add_compile_options(-Werror)
