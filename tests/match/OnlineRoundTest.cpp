@@ -196,6 +196,55 @@ TEST_F(OnlineRoundTest, APauseGivesUpTheRoundUntilASnapshotRebuildsIt) {
     EXPECT_EQ(Data().behaviours.Count(), 0);
 }
 
+// A player who is alone gets the last snapshot back at once, while the round's blows may still be falling.
+class InterruptedRoundTest : public OnlineRoundTest, public testing::WithParamInterface<MapType> {};
+
+TEST_P(InterruptedRoundTest, EndsAsTheSnapshotSaysWheneverThePauseComes) {
+    ServerSnapshot snapshot;
+    snapshot.round = 9;
+    snapshot.armageddonCount = 2;
+    snapshot.armageddonPlayer = 3;
+    snapshot.robots[0].tileIdx = 30;
+    snapshot.robots[1].hitCount = 2;
+    snapshot.robots[2].slot1Module = Card::AMARGEDDON;
+    snapshot.tiles[42] = {.tileIdx = 42, .isHaveTimeBomb = true, .timeBombOwnerPlayerNumber = 1, .timeBombCount = 1};
+    SetUpMatch(GetParam());
+    Synchronize(snapshot);
+
+    constexpr int kFramesBetweenTries = 23;
+    bool wasCutShort = true;
+    for (int frames = 1; wasCutShort; frames += kFramesBetweenTries) {
+        OpenBehaviourChoice();
+        // Value 55 wakes the pit beside player 1, and sends the ballista down the middle row.
+        BeginOrders({{1, kForward, BehaviourType::Attack, 1}, {2, kLeft, BehaviourType::Move, 4}}, {55, 58, 40, 40});
+        const auto isOver = [] {
+            return CurrentPhase() == Phase::SuddenDeath && GameController::instance->CurrentPhase()->phaseDone;
+        };
+        for (int frame = 0; frame < frames && !isOver(); ++frame) Step();
+        wasCutShort = !isOver();
+
+        SCOPED_TRACE(fmt::format("paused after {} frames, in {}", frames, EnumName(CurrentPhase())));
+        PauseAndResume();
+        Synchronize(snapshot);
+        Step(3 * Time::kFramesPerSecond);
+        for (const RobotData& robot : snapshot.robots) {
+            ASSERT_TRUE(Robot(robot.ownerPlayerNumber));
+            ASSERT_EQ(Robot(robot.ownerPlayerNumber)->Tile()->tileIndex, robot.tileIdx);
+            ASSERT_EQ(Robot(robot.ownerPlayerNumber)->HitCount(), robot.hitCount);
+            ASSERT_EQ(Seat(robot.ownerPlayerNumber)->vp, 0);
+            ASSERT_NE(Seat(robot.ownerPlayerNumber)->startingTiles[1]->tileType, TileType::pits);
+        }
+        ASSERT_EQ(Data().AmargeddonCount, 2);
+        ASSERT_TRUE(Tile(42)->timebombInstance);
+        ASSERT_TRUE(Zarn_ArenaSetter::S->IsAllTileBlinkOff());
+        ASSERT_FALSE(Playfield::LocalRig()->isMoving);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachMap, InterruptedRoundTest,
+                         testing::Values(MapType::TwinCity, MapType::Rome, MapType::Ruhrgebiet, MapType::Tokyo),
+                         [](const auto& test) { return EnumName(test.param); });
+
 TEST_F(OnlineRoundTest, TheSetUpFinishesBeforeAPauseTakesEffect) {
     AnnounceMatch(MapType::Ruhrgebiet);
     RunUntil(Phase::ArenaSetup);

@@ -7,6 +7,8 @@
 #include "arena/Walls.h"
 #include "arena/Zarn_ArenaSetter.h"
 #include "arena/camera/CameraMovement.h"
+#include "arena/hazards/Zarn_Ballista.h"
+#include "engine/scene/Scenes.h"
 #include "match/GameController.h"
 #include "match/Hazards.h"
 #include "match/MatchSteps.h"
@@ -19,12 +21,21 @@
 #include "network/PacketTransmission.h"
 #include "presentation/hud/Zarn_GMUI.h"
 #include "robots/Zarn_Robot.h"
+#include "robots/modules/Zarn_Amargeddon.h"
 #include "robots/modules/Zarn_ModuleCardExcutor.h"
 #include "robots/modules/Zarn_TimeBomb.h"
 
 namespace {
 
 constexpr float kSettleSeconds = 1;
+
+// After a pause, whatever the round that was given up had set in motion is still running its course.
+bool IsBoardAtRest() {
+    const Ref<SimulationObserver> observer = SimulationObserver::Instance;
+    return observer->IsAllRobotIdleState() && observer->IsAllRobotBehaviourFlagOff() &&
+           Zarn_ArenaSetter::S->IsAllTileAnimationDone(Playfield::Tiles()) && observer->IsAllTimeBombPlayEnd() &&
+           !Scenes::FindFirst<Zarn_Amargeddon>() && !Scenes::FindFirst<Zarn_Ballista>();
+}
 
 // A round that was given up leaves these behind.
 void ForgetRound(GameData& data) {
@@ -81,14 +92,18 @@ void ApplySnapshot(GameData& data) {
     data.DropSnapshot();
 }
 
+bool HasFallen(Ref<Zarn_Tile> tile) {
+    return tile->tileType == TileType::pits;
+}
+
 // The snapshot does not say which tiles have fallen, but the round does.
 Routine RestoreFloor(int round, const std::deque<TileData>& records) {
     using Hazards::Collapse;
     TileList standing;
     for (const Collapse collapse : {Collapse::First, Collapse::Second}) {
-        if (round < Hazards::RoundOf(collapse)) break;
-        std::ranges::copy_if(Hazards::TilesOf(collapse), std::back_inserter(standing),
-                             [](const Ref<Zarn_Tile>& tile) { return tile->tileType != TileType::pits; });
+        // A player who is alone may be sent back to before a collapse that has already happened here.
+        if (round < Hazards::RoundOf(collapse) && !std::ranges::all_of(Hazards::TilesOf(collapse), HasFallen)) break;
+        std::ranges::remove_copy_if(Hazards::TilesOf(collapse), std::back_inserter(standing), HasFallen);
         Hazards::MoveStartTilesInward(collapse);
     }
     for (const Ref<Zarn_Tile>& tile : standing) tile->Fall();
@@ -138,12 +153,7 @@ bool Synchronization::IsReceivedAllData() {
 
 Routine Synchronization::Action(GameData& data) {
     nextCard_ = MatchSteps::DrawRoundCard();
-    // After a pause, robots and bombs may still be finishing what the round that was given up had started.
-    co_await WaitUntil([] {
-        const Ref<SimulationObserver> observer = SimulationObserver::Instance;
-        return observer->IsAllRobotIdleState() && observer->IsAllRobotBehaviourFlagOff() &&
-               observer->IsAllTimeBombPlayEnd() && IsReceivedAllData();
-    });
+    co_await WaitUntil([] { return IsBoardAtRest() && IsReceivedAllData(); });
     hasTakenSnapshot_ = true;
     const int armageddonCount = std::exchange(GameController::instance->tmpAmargeddonCount, 0);
     const std::deque<TileData> tiles = data.tileDatas;

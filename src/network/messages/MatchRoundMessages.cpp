@@ -29,12 +29,16 @@ class FieldReadyCompletionPacket : public IgnoredPacket {};
 REGISTER_PACKET(FieldReadyCompletionPacket);
 class TotalTurnOverPacket : public IgnoredPacket {};
 REGISTER_PACKET(TotalTurnOverPacket);
-class KillPacket : public IgnoredPacket {};
+
+class KillPacket : public Packet {
+    void UnPack(FrameReader& /*frame*/) override { Log::Info("KillPacket Unpack"); }
+};
 REGISTER_PACKET(KillPacket);
 
 class TimeTickPacket : public MatchPacket {
     void UnPack(FrameReader& /*frame*/) override {
         RunningGame();
+        Log::Info("Tick");
         Zarn_GMUI::S->ReceiveTick();
     }
 };
