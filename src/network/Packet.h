@@ -43,6 +43,10 @@ protected:
     }
 };
 
+class IgnoredPacket : public Packet {
+    void UnPack(FrameReader& /*frame*/) override {}
+};
+
 #define REGISTER_PACKET(Class)                              \
     [[maybe_unused]] static const bool kRegistered##Class = \
         Packet::Register(EPacketType::Class, []() -> std::unique_ptr<Packet> { return std::make_unique<Class>(); })

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+
 #include "foundation/Common.h"
 #include "foundation/Define.h"
 
@@ -15,4 +17,10 @@ public:
     // How far the scene is built, from 0 to 1.
     virtual float Progress() const = 0;
     virtual bool IsDone() const = 0;
+
+protected:
+    // For a scene that keeps its finished steps as bits.
+    static float ShareOf(unsigned done, unsigned all) {
+        return static_cast<float>(std::popcount(done)) / static_cast<float>(std::popcount(all));
+    }
 };

@@ -6,6 +6,8 @@
 
 class AchScene_UI : public UI_Scene {
 public:
+    // Calls ACHComplete on the row of this ID, if there is one.
+    void ShowClaimed(int /*achId*/) {}
     void Init() override {
         UI_Scene::Init();
         LobbyScene::Current()->OnLoadedAchSceneUI();

@@ -1,6 +1,5 @@
 #include "frontend/lobby/LobbyScene.h"
 
-#include <bit>
 #include <limits>
 
 #include "engine/content/Description.h"
@@ -136,10 +135,6 @@ void LobbyScene::Clear() {
     Zarn_LobbyRobotViewSection::S->Clear();
     if (const Ref<Camera> camera = Camera::Main()) camera->SetEnabled(false);
     SetOffAllRobotCameras();
-}
-
-float LobbyScene::Progress() const {
-    return static_cast<float>(std::popcount<unsigned>(loads)) / static_cast<float>(std::popcount<unsigned>(Loads::All));
 }
 
 void LobbyScene::OnLoaded(int piece, const char* what) {

@@ -39,7 +39,7 @@ public:
 
     void Init() override;
     void Clear() override;
-    float Progress() const override;
+    float Progress() const override { return ShareOf(loads, Loads::All); }
     bool IsDone() const override { return loads == Loads::All; }
 
     // Each of these four also hides its screen until it is opened.
