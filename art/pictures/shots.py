@@ -17,7 +17,7 @@ from . import effects
 from .stages import TILE, prop
 from .studio import posed, stances
 
-_HOMES = {"Zarn": ("TwinCity", 45), "Rirorar": ("Tokyo", -10), "Rorev": ("Ruhrgebiet", 35), "Divezo": ("Rome", 125)}
+_HOMES = {"Zarn": ("TwinCity", 45), "Rirorar": ("Rome", 125), "Rorev": ("Ruhrgebiet", 35), "Divezo": ("Tokyo", -10)}
 _BRANDISH = turn(zarn.LANCE_ARM, -30, -40, -22) + turn(zarn.LANCE, 0, -12) + turn(zarn.ARM, -10, 10, 14)
 _SPAWN_LANDS, _ATTACK_HITS = 0.27, 0.405  # seconds into the clips
 _HAPPY, _ALARMED, _BEATEN = ("happy", "happy", "grin"), ("wide", "wide", "gasp"), ("cross", "cross", "frown")

@@ -46,7 +46,7 @@ def _title(t):
 
 # Each cut: when it starts, and its picture as a function of the time since.
 CUTS = [
-    *((0.8 * i, partial(_entrance, robot)) for i, robot in enumerate(("Rirorar", "Rorev", "Divezo", "Zarn"))),
+    *((0.8 * i, partial(_entrance, robot)) for i, robot in enumerate(("Divezo", "Rorev", "Rirorar", "Zarn"))),
     (3.2, partial(_scene, shots.plan)),
     (6.4, partial(_scene, shots.parry)),
     (7.2, partial(_scene, shots.volley)),
@@ -66,7 +66,7 @@ def main():
     path.parent.mkdir(exist_ok=True)
     command = ["ffmpeg", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "{}x{}".format(*SIZE), "-r",
                str(RATE),
-               "-i", "-", "-c:v", "libtheora", "-b:v", "1850k", "-g", "48", "-pix_fmt", "yuv420p", "-fflags",
+               "-i", "-", "-c:v", "libtheora", "-q:v", "4.5", "-g", "48", "-pix_fmt", "yuv420p", "-fflags",
                "+bitexact", path]
     with subprocess.Popen(command, stdin=subprocess.PIPE) as encoder:
         for number in range(SECONDS * RATE):
