@@ -58,8 +58,9 @@ void Match::Reconnect(Seat& seat) {
 }
 
 void Match::Expel(Seat& seat) {
-    Log::Warning("Match {}, round {}: player {} holds up stage {} and is sent to the lobby", id_, board_.round + 1,
-                 seat.number, static_cast<int>(stage_));
+    constexpr const char* kStageNames[] = {"set-up", "placement", "orders", "playback", "snapshot"};
+    Log::Warning("Match {}, round {}: player {} holds up the {} and is sent to the lobby", id_, board_.round + 1,
+                 seat.number, kStageNames[static_cast<int>(stage_)]);
     ++context_.statistics.stalls;
     Vacate(seat, Presence::Left);
     seat.outbox.SendNow(MakeFrame(MoveLobbyPacket));
