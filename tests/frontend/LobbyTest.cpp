@@ -1,0 +1,118 @@
+#include "foundation/options/LocalSettings.h"
+#include "frontend/lobby/LobbyScene.h"
+#include "frontend/lobby/Zarn_LobbyRobotViewSection.h"
+#include "game/MenuTest.h"
+#include "match/GameController.h"
+#include "wire/ItemIds.h"
+
+namespace {
+
+class LobbyTest : public MenuTest {
+protected:
+    // Nobody comes, and the server waits for them.
+    LobbyTest() : MenuTest({"waits.matching=600"}) { walk.ToLobby("Ada"); }
+
+    static std::vector<std::string> ShownRobots() {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& model : Zarn_LobbyRobotViewSection::S->sceneObject->Children()) {
+            if (model->IsActive()) names.push_back(model->name);
+        }
+        return names;
+    }
+};
+
+TEST_F(LobbyTest, TheRobotButtonsWrapAroundAndTheDossierFollows) {
+    EXPECT_EQ(hand.Read("NickName_Label"), "Ada");
+    for (const std::string robot : {"Divezo", "Rorev", "Rirorar", "Zarn"}) {
+        hand.Tap("ChangeRobot_Btn_Prev");
+        EXPECT_EQ(EnumName(LocalSettings::SelectedRobot()), robot);
+        EXPECT_EQ(ShownRobots(), std::vector{robot + "_Origin"});
+        Look("lobby-" + robot);
+        hand.Tap("RobotInfo_Btn");
+        Look("dossier-" + robot);
+        EXPECT_EQ(hand.Read("Slogan_Label"), Localized("Slogan_" + robot));
+        hand.PressBack();
+    }
+    walk.ChooseRobot(RobotType::Divezo);
+    hand.Tap("ChangeRobot_Btn_Next");
+    EXPECT_EQ(LocalSettings::SelectedRobot(), RobotType::Zarn);
+}
+
+TEST_F(LobbyTest, OnlyAnOwnedSkinCanBeEquippedAndItIsWornAtTheNextStart) {
+    Player()->OnPurchasedSkin(ItemId::kFirstSkins[0] + static_cast<int>(SkinType::Old));
+    hand.Tap("Hanger_Btn");
+    Look("hangar");
+    hand.Tap("ChangeSkin_Btn_Next");
+    Look("hangar-locked");
+    EXPECT_FALSE(Hand::CanTap("Equip_Btn"));
+
+    hand.Tap("ChangeSkin_Btn_Prev");
+    hand.Tap("ChangeSkin_Btn_Prev");
+    hand.Tap("Equip_Btn");
+    Look("equip");
+    hand.Tap("Equip_Popup/Yes_Btn");
+    Step(2);
+    EXPECT_TRUE(Hand::Sees("Equipped_Btn"));
+    EXPECT_EQ(hand.Read("SkinName_Label"), Localized("Zarn_Old"));
+    hand.Tap("Back_Btn");
+    EXPECT_TRUE(LobbyScene::Current()->robotInLobbyCamera->IsActive());
+
+    StartGame();
+    walk.ToLobby("Ada");
+    EXPECT_EQ(ShownRobots(), std::vector<std::string>{"Zarn_Old"});
+}
+
+TEST_F(LobbyTest, OnlyASecondTapOnTheSameMapStartsTraining) {
+    hand.Tap("Training_Btn");
+    for (const char* map : {"Rome_Btn", "Tokyo_Btn", "Rome_Btn"}) hand.Tap(map);
+    Look("maps");
+    EXPECT_EQ(Settings::GetInt(SettingKey::kTrainingMode), 0);
+
+    hand.Tap("Rome_Btn");
+    Step(2);
+    EXPECT_FALSE(Hand::CanTap("Hanger_Btn"));
+    EXPECT_EQ(LocalSettings::SelectedMap(), MapType::Rome);
+    ASSERT_TRUE(StepUntil([] { return GameController::PhaseType() == Define::Phase::PlaceRobot; }));
+    EXPECT_EQ(Player()->batteryCount, 5);
+}
+
+TEST_F(LobbyTest, WithoutABatteryNothingStartsAndNoSettingIsWritten) {
+    Player()->batteryCount = 0;
+    Zarn_PlayerData::RenewBatteryText(0);
+    hand.Tap("ShowBatteryChargeTime_Btn");
+    Look("no-battery");
+    EXPECT_EQ(hand.Read("Battery_Label"), "0/5");
+    EXPECT_FALSE(Hand::CanTap("StartGame_Btn"));
+
+    for (const char* button : {"Training_Btn", "Rome_Btn", "Rome_Btn"}) hand.Tap(button);
+    EXPECT_FALSE(StepUntil([] { return !LobbyScene::Current(); }, 5));
+    EXPECT_EQ(Settings::GetInt(SettingKey::kTrainingMode), 0);
+    EXPECT_FALSE(Settings::Has(SettingKey::kSelectedMap));
+}
+
+TEST_F(LobbyTest, ASearchIgnoresTheBackKeyAndIsCancelledForFree) {
+    walk.StartOnlineMatch();
+    walk.AwaitButton("MathchingCancelBtn");
+    walk.Await("the count", [this] { return hand.Read("MatchWaitPlayersLabel") == "1/4"; });
+    Look("matching");
+    hand.PressBack();
+    hand.Tap("MathchingCancelBtn");
+    walk.WaitForLobby();
+    EXPECT_EQ(hand.Read("Battery_Label"), "5/5");
+}
+
+TEST_F(LobbyTest, AnUnclaimedAchievementIsMarkedWhenTheScreenComesBack) {
+    const auto isMarkedAfterAVisit = [this] {
+        hand.Tap("Hanger_Btn");
+        hand.Tap("Back_Btn");
+        return Hand::Sees("ExclamationMark");
+    };
+    EXPECT_FALSE(isMarkedAfterAVisit());
+    Player()->AddACHProgressCount(ItemId::kFirstDailyAchievement, 1000);
+    EXPECT_TRUE(isMarkedAfterAVisit());
+    Look("marked");
+    Player()->OnAccomplishACH(ItemId::kFirstDailyAchievement);
+    EXPECT_FALSE(isMarkedAfterAVisit());
+}
+
+}  // namespace

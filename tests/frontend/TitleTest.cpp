@@ -1,0 +1,144 @@
+#include "engine/storage/SecureStore.h"
+#include "foundation/options/Configuration.h"
+#include "foundation/options/LocalSettings.h"
+#include "frontend/title/Nickname.h"
+#include "frontend/title/SignInServices.h"
+#include "game/GameTest.h"
+#include "game/MenuTest.h"
+
+namespace {
+
+class TitleTest : public MenuTest {
+protected:
+    void SkipConsent() { Settings::SetInt(SettingKey::kTosAgreement, 1); }
+
+    void OpenNicknameEntry() {
+        SkipConsent();
+        hand.Tap("Google_Btn");
+        walk.AwaitButton("AccountMaker_Popup/Ok_Btn");
+    }
+
+    void Submit(std::string_view nickname) {
+        hand.Type("Nickname_InputField", nickname);
+        hand.Press(Key::Return);
+    }
+};
+
+TEST(Nickname, IsJudgedByLengthFirst) {
+    using enum Nickname::Flaw;
+    const std::pair<const char*, Nickname::Flaw> cases[] = {
+        {"ab", None},      {"007", None},      {"A_b`34567890", None}, {"", Length},
+        {"a", Length},     {"é", Length},      {"a b", Character},     {"a-b", Character},
+        {"aé", Character}, {"a[b", Character}, {"😀", Character},       {"thirteen-long", Length},
+    };
+    for (const auto& [nickname, flaw] : cases) EXPECT_EQ(Nickname::Check(nickname), flaw) << nickname;
+}
+
+TEST_F(TitleTest, ConsentNeedsBothTicks) {
+    hand.Tap("TOSToggle");
+    EXPECT_FALSE(Hand::CanTap("TOS_Popup/Confirm_Btn"));
+    hand.Tap("PCToggle");
+    EXPECT_TRUE(Hand::CanTap("TOS_Popup/Confirm_Btn"));
+    hand.Tap("TOSToggle");
+    EXPECT_FALSE(Hand::CanTap("TOS_Popup/Confirm_Btn"));
+    EXPECT_FALSE(Hand::Sees("Google_Btn"));
+
+    hand.PressBack();
+    hand.WaitFor("Exit_Popup/Yes_Btn");
+    hand.PressBack();
+    hand.WaitUntilGone("Exit_Popup/Yes_Btn");
+}
+
+TEST_F(TitleTest, TheAccountIsThereAtTheNextStartWithoutATap) {
+    const LogRecorder log;
+    walk.SignIn("Ada");
+    const std::string token = Player()->userToken;
+    // As after quitting in the middle of a training match.
+    Settings::SetInt(SettingKey::kTrainingMode, 1);
+    Step();
+
+    StartGame();
+    walk.AwaitButton("GameStart_Btn");
+    EXPECT_EQ(Player()->nickName, "Ada");
+    EXPECT_EQ(Player()->userToken, token);
+    EXPECT_EQ(log.Count(token), 0);
+}
+
+TEST_F(TitleTest, LoggingOutAndInAgainLoadsTheAccountAnew) {
+    walk.SignIn("Ada");
+    const int gold = Player()->goldCount;
+    hand.Tap("Logout_Btn");
+    EXPECT_EQ(Settings::GetInt(SettingKey::kLoginType), 0);
+    EXPECT_EQ(Player()->goldCount, 0);
+
+    hand.Tap("Google_Btn");
+    walk.AwaitButton("GameStart_Btn");
+    EXPECT_EQ(Player()->goldCount, gold);
+}
+
+TEST_F(TitleTest, ABadOrTakenNicknameCanBeCorrected) {
+    walk.SignIn("Ada");
+    SecureStore::Delete("LOCAL_ACCOUNT");
+    hand.Tap("Logout_Btn");
+    OpenNicknameEntry();
+
+    const std::pair<const char*, std::string> refusals[] = {{"A", "NicknameLimitLengthExceeded_Popup"},
+                                                            {"A da", "InvalidNickname_Popup"},
+                                                            {"Ada", "DuplicateNickname_Popup"}};
+    for (const auto& [nickname, notice] : refusals) {
+        Submit(nickname);
+        walk.AwaitButton(notice + "/Ok_Btn");
+        Look(notice);
+        hand.Tap(notice + "/Ok_Btn");
+    }
+    Submit("Grace");
+    walk.AwaitButton("GameStart_Btn");
+    EXPECT_EQ(Player()->nickName, "Grace");
+}
+
+TEST_F(TitleTest, DeveloperKeysRestWhileANicknameIsTyped) {
+    OpenNicknameEntry();
+    hand.Press(Key::D);
+    hand.Press(Key::L);
+    EXPECT_EQ(Settings::GetInt(SettingKey::kTutorialDone), 0);
+    EXPECT_TRUE(Settings::Has(SettingKey::kLoginType));
+
+    Submit("Ada");
+    walk.AwaitButton("GameStart_Btn");
+    hand.Press(Key::D);
+    EXPECT_EQ(Settings::GetInt(SettingKey::kTutorialDone), 1);
+}
+
+TEST_F(TitleTest, ASignInThatCannotGoOnLeadsBackToTheButton) {
+    const std::pair<LoginType, bool> stored[] = {
+        {LoginType::Facebook, false}, {LoginType::Apple, false}, {LoginType::Apple, true}};
+    for (const auto& [type, hasUserId] : stored) {
+        StartGame();
+        SkipConsent();
+        Settings::SetInt(SettingKey::kLoginType, static_cast<int>(type));
+        if (hasUserId) SecureStore::Set(SettingKey::kAppleSignIn, "someone");
+        walk.AwaitButton("Google_Btn");
+    }
+
+    GamesServicesClient::active->Authenticate(Player(), [](bool /*success*/) {});
+    Step(2);
+    hand.Tap("Google_Btn");
+    hand.WaitFor("Failure_Label");
+    Look("sign-in-failed");
+    OpenNicknameEntry();
+}
+
+TEST_F(TitleTest, AFailedDownloadSaysSoAndCanBeTriedAgain) {
+    FakeServer nobody;
+    nobody.StopListening();
+    Configuration::Get().contentAddress = fmt::format("http://127.0.0.1:{}/", nobody.Port());
+    SkipConsent();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        walk.AwaitButton("DownloadFailed_Popup/Ok_Btn");
+        Look("download-failed");
+        EXPECT_FALSE(Hand::Sees("Google_Btn"));
+        hand.Tap("DownloadFailed_Popup/Ok_Btn");
+    }
+}
+
+}  // namespace
