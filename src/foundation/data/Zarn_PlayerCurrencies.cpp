@@ -11,16 +11,17 @@ namespace {
 
 constexpr const char* kNoAssetBar = "Not Find asset UI";
 
-// `write` takes the lobby's asset bar or the shop's screen.
+// `write` takes the lobby's asset bar or the shop's screen. A balance can arrive before either has loaded; each
+// reads the player data when it does.
 template <class Write>
 void WriteSceneLabel(Write write) {
     const Define::Scene scene = Managers::Scene().CurrentSceneType();
     if (scene == Define::Scene::Lobby) {
         if (const auto bar = Scenes::FindFirst<LobbyScene_AssetUI>(Inactive::Include)) return write(*bar);
-        Log::Error(kNoAssetBar);
+        Log::Info(kNoAssetBar);
     } else if (scene == Define::Scene::Shop) {
         if (const auto shop = Managers::UI().GetSceneUI<ShopScene_UI>()) return write(*shop);
-        Log::Error("Null Reference ShopScene_UI");
+        Log::Info("Null Reference ShopScene_UI");
     }
 }
 

@@ -108,7 +108,7 @@ void LobbyScene::GoOnline() {
 }
 
 void LobbyScene::Init() {
-    Zarn::Shop::ShopDataManager::Instance()->Init();
+    Zarn::Shop::ShopDataManager::instance->Init();
     FitCameras();
 
     UIManager& ui = Managers::UI();
