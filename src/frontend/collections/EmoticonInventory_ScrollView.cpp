@@ -1,0 +1,85 @@
+#include "frontend/collections/EmoticonInventory_ScrollView.h"
+
+#include "engine/content/Description.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "foundation/data/Zarn_PlayerData.h"
+#include "foundation/managers/Managers.h"
+#include "frontend/collections/EmoticonScene_UI.h"
+#include "shop/ShopDataManager.h"
+
+namespace {
+
+struct Emoticon {
+    int id;
+    std::string sprite;
+};
+
+// The common one is not for sale, so the shop's data lack it.
+std::vector<Emoticon> EmoticonsOf(EmoticonSelectType group) {
+    if (group == EmoticonSelectType::Common) {
+        return {{static_cast<int>(Define::EmoticonType::Common_Surrender), "Common_Surrender"}};
+    }
+    std::vector<Emoticon> emoticons;
+    const auto& models = Zarn::Shop::ShopDataManager::Instance()->emoticonShopModels;
+    if (const auto found = models.find(static_cast<Zarn::Shop::ShopRobotSelectType>(group)); found != models.end()) {
+        for (const auto& model : found->second) emoticons.push_back({model.ID, model.emoticonSprite});
+    }
+    return emoticons;
+}
+
+}  // namespace
+
+REGISTER_TYPE(EmoticonInventoryItem, UIBase);
+
+void EmoticonInventoryItem::Describe(Description<EmoticonInventoryItem>& type) {
+    type.Field("emoticonSprite", &EmoticonInventoryItem::emoticonSprite)
+        .Field("button", &EmoticonInventoryItem::button)
+        .Field("lock", &EmoticonInventoryItem::lock)
+        .Operation("OnClickBtn", &EmoticonInventoryItem::OnClickBtn);
+}
+
+void EmoticonInventoryItem::Init(int id, EmoticonSelectType group, const std::string& spriteName) {
+    constexpr Color kGrey{0.5F, 0.5F, 0.5F, 1};
+    ID = id;
+    emoticonSelectType = group;
+    emoticonSprite->SetName(spriteName);
+    sceneObject->name = spriteName;
+    const bool isOwned = Zarn_PlayerData::instance->IsHaveEmoticon(id);
+    emoticonSprite->SetColor(isOwned ? kWhite : kGrey);
+    button->SetEnabled(isOwned);
+    lock->SetActive(!isOwned);
+}
+
+void EmoticonInventoryItem::OnClickBtn() const {
+    Managers::UI().GetSceneUI<EmoticonScene_UI>()->Choose(emoticonSprite->Name());
+}
+
+REGISTER_TYPE(EmoticonInventory_ScrollView, Component);
+
+void EmoticonInventory_ScrollView::Describe(Description<EmoticonInventory_ScrollView>& type) {
+    type.Field("gridTransform", &EmoticonInventory_ScrollView::gridTransform);
+}
+
+void EmoticonInventory_ScrollView::Init() {
+    for (int i = 0; i < MAXITEMS; ++i) {
+        Managers::UI().MakeSubItemAsync<EmoticonInventoryItem>(gridTransform).Then(this, [this](Ref<EmoticonInventoryItem> cell) {
+            if (!cell) return;
+            cell->sceneObject->SetLocalScale(kOne);
+            cell->sceneObject->SetLocalPosition(kZero);
+            cell->sceneObject->SetActive(false);
+            items.push_back(cell);
+            if (items.size() == MAXITEMS) onCompletedInit();
+        });
+    }
+}
+
+void EmoticonInventory_ScrollView::OnClickEmoticonTapButton(EmoticonSelectType group) const {
+    sceneObject->Get<ScrollView>()->ResetPosition();
+    const std::vector<Emoticon> emoticons = EmoticonsOf(group);
+    if (emoticons.empty()) Log::Error("Emotion테이블에 없는 값");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i]->sceneObject->SetActive(i < emoticons.size());
+        if (i < emoticons.size()) items[i]->Init(emoticons[i].id, group, emoticons[i].sprite);
+    }
+}
