@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Sprite.h"
+#include "foundation/options/LocalSettings.h"
+#include "game/MatchTest.h"
+#include "match/Zarn_PlayerInfo.h"
+#include "presentation/hud/Zarn_GMUI.h"
+#include "presentation/hud/Zarn_PlayerUI.h"
+#include "presentation/sound/Zarn_SoundManager.h"
+#include "robots/modules/Zarn_ModuleCardExcutor.h"
+#include "robots/modules/Zarn_ModuleDeck.h"
+#include "support/Hand.h"
+
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+class HudTest : public MatchTest {
+protected:
+    HudTest() {
+        StartTraining(Define::MapType::Tokyo);
+        PlaceRobots();
+        Robot(1)->moduleCardExcutor->DestroyCardAll();
+    }
+
+    static Ref<Zarn_GMUI> Hud() { return Zarn_GMUI::S; }
+    void Wait(float seconds) { Step(static_cast<int>(Time::FramesFor(seconds))); }
+
+    Hand hand{[this] { Step(); }};
+};
+
+TEST_F(HudTest, OnePressOfTheBackKeyClosesOneWindowAndClearsItsFlag) {
+    for (const char* button : {"Option_Btn", "Cheat_Btn"}) {
+        hand.Tap(button);
+        hand.WaitFor("Exit_Btn");
+        EXPECT_TRUE(Hud()->isOptionPanelOn || Hud()->isCheatPanelOn);
+        hand.PressBack();
+        Step(5);
+        EXPECT_FALSE(Hud()->isOptionPanelOn || Hud()->isCheatPanelOn) << button;
+        EXPECT_TRUE(Hand::CanTap("Move")) << button;
+    }
+    hand.PressBack();
+    hand.WaitFor("Exit_Popup/Yes_Btn");
+}
+
+TEST_F(HudTest, TheCheatPopupGivesAndTakesCardsAndLosesNone) {
+    hand.Tap("Cheat_Btn");
+    // A robot holds one attack card at most.
+    for (const char* card : {"Grenade", "PowerBeam", "PowerBeam", "PowerBeam"}) hand.Tap(card);
+    EXPECT_TRUE(Robot(1)->moduleCardExcutor->IsHaveModuleCard(Card::GRENADES));
+    EXPECT_FALSE(Robot(1)->moduleCardExcutor->IsHaveModuleCard(Card::POWERBEAM));
+    EXPECT_TRUE(Zarn_ModuleDeck::S->IsHaveModuleCard(Card::POWERBEAM));
+    hand.Tap("Grenade");
+    EXPECT_FALSE(Robot(1)->moduleCardExcutor->IsHaveModuleCard(Card::GRENADES));
+
+    for (int press = 0; press < 4; ++press) hand.Tap("SubtractHP");
+    EXPECT_EQ(Robot(1)->HitCount(), 2);
+    hand.Tap("Cheat_Popup/Player2");
+    EXPECT_FALSE(Hand::CanTap("Teleport"));
+}
+
+TEST_F(HudTest, ACardShowsOnItsOwnSlotAndSwitchesAtMostOnceASecond) {
+    Robot(1)->OnPickupNewModuleCard(Zarn_ModuleDeck::S->GetModuleFromDeck(Card::GRENADES), 1);
+    const Ref<Zarn_ModuleBtn> button = Zarn_PlayerUI::S->moduleBtns[1];
+    EXPECT_EQ(button->iconImage->Name(), "GRENADES");
+    hand.Tap("PlayerCard1/Slot2");
+    EXPECT_EQ(hand.Read("ModuleTooltip/Name"), Localized("ModuleName_GRENADES"));
+
+    hand.Tap("Module2_Btn");
+    hand.Tap("Module2_Btn");
+    EXPECT_TRUE(button->isActive);
+    RunUntil(Define::Phase::SelectRange);
+    Wait(1.1F);
+    hand.Tap("Module2_Btn");
+    EXPECT_FALSE(button->isActive);
+}
+
+TEST_F(HudTest, FeedLinesComeInTurnWithNicknamesAsWrittenAndGo) {
+    Seat(2)->nickName = "[FF0000]{x}";
+    Hud()->Create2DMsg(MSG2DEventType::UseGrenade, 2);
+    Hud()->Create2DMsg(MSG2DEventType::FallSelf, 1);
+    Hud()->Create2DMsg(MSG2DEventType::Kill, 7);
+    EXPECT_TRUE(StepUntil([] { return testing::Value(Hand::Texts(), Contains("[FF0000]{x} used 'grenade'")); }));
+    EXPECT_THAT(Hand::Texts(), Not(Contains("You fell and died")));
+    Wait(2);
+    EXPECT_THAT(Hand::Texts(), Contains("You fell and died"));
+    Wait(4);
+    EXPECT_TRUE(Hud()->msg2dPanel->Children().empty());
+}
+
+TEST_F(HudTest, ANewGuideTextOutlastsTheFadeOfTheOldOne) {
+    Hud()->guidePanel->ShowGuideTextMSG(GuideMSGType::RobotSetup, true);
+    Wait(2.5F);
+    Hud()->guidePanel->ShowGuideTextMSG(GuideMSGType::Synchronization, false);
+    Wait(2);
+    EXPECT_THAT(Hand::Texts(), Contains(Localized("GuideMSG_Synchronization")));
+}
+
+TEST_F(HudTest, AVolumeAppliesAtOnceAndFromTheNextStart) {
+    hand.Tap("Option_Btn");
+    hand.Slide("Music_Slider", 0.5F);
+    EXPECT_NEAR(LocalSettings::MusicVolume(), 0.5, 0.01);
+    EXPECT_NEAR(Zarn_SoundManager::S->bgm->Volume(), 0.275, 0.01);
+
+    const Ref<Zarn_SoundManager> first = std::exchange(Zarn_SoundManager::S, nullptr);
+    Content::Load<Template>("templates/Core/SoundManager")->Instantiate();
+    EXPECT_EQ(Zarn_SoundManager::S->bgm->Volume(), first->bgm->Volume());
+}
+
+}  // namespace
