@@ -21,7 +21,7 @@ std::vector<Emoticon> EmoticonsOf(EmoticonSelectType group) {
         return {{static_cast<int>(Define::EmoticonType::Common_Surrender), "Common_Surrender"}};
     }
     std::vector<Emoticon> emoticons;
-    const auto& models = Zarn::Shop::ShopDataManager::Instance()->GetEmoticonShopItemTable();
+    const auto& models = Zarn::Shop::ShopDataManager::instance->GetEmoticonShopItemTable();
     if (const auto found = models.find(static_cast<Zarn::Shop::ShopRobotSelectType>(group)); found != models.end()) {
         for (const auto& model : found->second) emoticons.push_back({model.ID, model.emoticonSprite});
     }
