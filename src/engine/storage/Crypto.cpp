@@ -30,15 +30,18 @@ const EVP_CIPHER* CipherFor(std::string_view key) {
     }
 }
 
-std::optional<std::string> Aes(std::string_view input, std::string_view key, std::string_view initialVector, bool encrypt) {
+std::optional<std::string> Aes(std::string_view input, std::string_view key, std::string_view initialVector,
+                               bool encrypt) {
     const EVP_CIPHER* cipher = CipherFor(key);
     if (!cipher || initialVector.size() != kBlockBytes) return std::nullopt;
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
     std::string output(input.size() + kBlockBytes, '\0');
     int body = 0;
     int tail = 0;
     if (EVP_CipherInit_ex(context.get(), cipher, nullptr, Bytes(key), Bytes(initialVector), encrypt ? 1 : 0) != 1 ||
-        EVP_CipherUpdate(context.get(), WritableBytes(output), &body, Bytes(input), static_cast<int>(input.size())) != 1 ||
+        EVP_CipherUpdate(context.get(), WritableBytes(output), &body, Bytes(input), static_cast<int>(input.size())) !=
+            1 ||
         EVP_CipherFinal_ex(context.get(), WritableBytes(output) + body, &tail) != 1) {
         return std::nullopt;
     }
@@ -50,7 +53,8 @@ std::optional<std::string> Aes(std::string_view input, std::string_view key, std
 
 std::string RandomBytes(std::size_t count) {
     std::string bytes(count, '\0');
-    if (RAND_bytes(WritableBytes(bytes), static_cast<int>(count)) != 1) throw std::runtime_error("no source of randomness");
+    if (RAND_bytes(WritableBytes(bytes), static_cast<int>(count)) != 1)
+        throw std::runtime_error("no source of randomness");
     return bytes;
 }
 
@@ -78,7 +82,8 @@ std::optional<std::string> FromBase64(std::string_view text) {
     if (compact.size() % 4 != 0) return std::nullopt;
     std::string data(compact.size() / 4 * 3, '\0');
     if (EVP_DecodeBlock(WritableBytes(data), Bytes(compact), static_cast<int>(compact.size())) < 0) return std::nullopt;
-    data.resize(data.size() - (compact.ends_with("==") ? 2 : compact.ends_with('=') ? 1 : 0));
+    // The decoder counts the padding as data.
+    for (std::string_view rest = compact; rest.ends_with('=') && !data.empty(); rest.remove_suffix(1)) data.pop_back();
     return data;
 }
 
