@@ -9,7 +9,8 @@
 #include "support/Screenshot.h"
 
 MenuTest::MenuTest(const std::vector<std::string>& serverSettings)
-    : host({server::Settings::Load(DefaultOptions().contentRoots.front() + "/server/settings.json", serverSettings)}) {
+    : host({server::Settings::Load(DefaultOptions().contentRoots.front() + "/server/settings.json", serverSettings),
+            ServerDatabaseFile()}) {
     walk.onScreen = [this](std::string_view name) { Look(name); };
     StartGame();
 }

@@ -26,7 +26,9 @@ protected:
     void Look(std::string_view name);
 
     static Ref<Zarn_PlayerData> Player() { return Zarn_PlayerData::instance; }
+    std::string ServerDatabaseFile() const { return serverFolder.Path() + "/accounts.db"; }
 
+    TempFolder serverFolder;
     server::TcpServer host;
     Hand hand{[this] { Step(); }};
     MenuWalk walk{hand, [this] { Step(); }};
