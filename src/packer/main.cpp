@@ -58,12 +58,29 @@ std::string SpellLineBreaks(const std::string& text) {
     return spelled;
 }
 
+// The achievements' titles and descriptions are written once, in their table.
+Json AchievementTexts(const Json& table) {
+    Json texts;
+    for (const Json& sheet : table["sheets"].Items()) {
+        for (const Json& record : sheet["list"].Items()) {
+            for (const auto& [suffix, column] : {std::pair{"Title", "title"}, {"Description", "description"}}) {
+                Json& text = texts.Edit(fmt::format("Achievement{}_{}", record["ID"].AsInt(), suffix));
+                text.Edit("eng") = record[fmt::format("{}_EN", column)];
+                text.Edit("kor") = record[fmt::format("{}_KR", column)];
+                text.Edit("ger") = record[fmt::format("{}_GER", column)];
+            }
+        }
+    }
+    return texts;
+}
+
 std::string PackTranslation(const std::string& language, std::span<const std::string> paths) {
     Json translation;
     std::vector<Json>& items = translation.Edit("items").EditItems();
     std::map<std::string, std::string> fileOfKey;
     for (const std::string& path : paths) {
-        const Json texts = ReadJson(path);
+        const Json file = ReadJson(path);
+        const Json texts = file.Has("sheets") ? AchievementTexts(file) : file;
         for (const Json::Member& text : texts.Members()) {
             if (!fileOfKey.emplace(text.first, path).second) {
                 fmt::print(stderr, "warning: {}: {} is already in {}\n", path, text.first, fileOfKey[text.first]);

@@ -157,7 +157,7 @@ void LobbyScene_UI::OnEnable() {
 
 void LobbyScene_UI::OnActive() {
     ChangeRobotNameLabelToSelectedRobot();
-    SetExclamationMark(IsAnyAchHasntBeenRewardedYet());
+    RenewACHExclamationMark();
 }
 
 void LobbyScene_UI::OnClickStartGame() {

@@ -25,6 +25,7 @@ public:
     void HideStartGameBtnOutline() const { SetStartable(false); }
     void ShowACHExclamationMark() const { SetExclamationMark(true); }
     void HideACHExclamationMark() const { SetExclamationMark(false); }
+    void RenewACHExclamationMark() const { SetExclamationMark(IsAnyAchHasntBeenRewardedYet()); }
 
     void ChangeRobotNameLabelToSelectedRobot() const;
     void RenewExpValue() const;

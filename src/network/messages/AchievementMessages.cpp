@@ -1,10 +1,12 @@
 // The achievements' conditions, the player's progress in them, and claimed rewards.
+#include <algorithm>
 #include <array>
 
 #include "engine/scene/Scenes.h"
 #include "foundation/data/DBManager.h"
 #include "foundation/data/Zarn_PlayerData.h"
 #include "frontend/collections/AchScene_UI.h"
+#include "frontend/lobby/LobbyScene_UI.h"
 #include "network/Packet.h"
 #include "wire/ItemIds.h"
 
@@ -82,14 +84,15 @@ void AppendConditions(FrameReader& frame, bool listsSkins, std::vector<InfoACHCo
     list.insert(list.end(), conditions.begin(), conditions.end());
 }
 
-// One flag per achievement, from this ID on.
+// One flag per achievement, from this ID on. A cleared one takes a claim back, as a new day does with the dailies.
 void MarkAccomplished(FrameReader& frame, int firstId) {
-    std::vector<int> accomplished;
-    const int count = frame.Count();
-    for (int id = firstId; id < firstId + count; ++id) {
-        if (frame.Bool()) accomplished.push_back(id);
+    std::vector<bool> flags(frame.Count());
+    std::generate(flags.begin(), flags.end(), [&frame] { return frame.Bool(); });
+    int id = firstId;
+    for (const bool isClaimed : flags) {
+        if (isClaimed || Zarn_PlayerData::instance->IsAccomplishACH(id)) ProgressOf(id).isAccomplishACH = isClaimed;
+        ++id;
     }
-    for (const int id : accomplished) ProgressOf(id).OnAccomplish();
 }
 
 class DailyAchievementInfoPacket : public Packet {
@@ -154,6 +157,10 @@ class UserNormalAchSuccessPacket : public Packet {
         Log::Info("UserNormalAchSuccessPacket Unpack");
         MarkAccomplished(frame, ItemId::kFirstNormalAchievement);
         DBManager::instance->OnLoadedUserNormalACHSuccess();
+
+        // This message ends the account's progress, which after a match arrives when the lobby is up already.
+        const Ref<LobbyScene_UI> lobby = Scenes::FindFirst<LobbyScene_UI>();
+        if (lobby && lobby->isInit) lobby->RenewACHExclamationMark();
     }
 };
 REGISTER_PACKET(UserNormalAchSuccessPacket);
