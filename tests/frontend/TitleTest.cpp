@@ -1,3 +1,4 @@
+#include "engine/storage/Crypto.h"
 #include "engine/storage/SecureStore.h"
 #include "foundation/options/Configuration.h"
 #include "foundation/options/LocalSettings.h"
@@ -5,6 +6,7 @@
 #include "frontend/title/SignInServices.h"
 #include "game/GameTest.h"
 #include "game/MenuTest.h"
+#include "support/WebServer.h"
 
 namespace {
 
@@ -129,16 +131,29 @@ TEST_F(TitleTest, ASignInThatCannotGoOnLeadsBackToTheButton) {
 }
 
 TEST_F(TitleTest, AFailedDownloadSaysSoAndCanBeTriedAgain) {
-    FakeServer nobody;
-    nobody.StopListening();
-    Configuration::Get().contentAddress = fmt::format("http://127.0.0.1:{}/", nobody.Port());
+    WebServer web;
+    Configuration::Get().contentAddress = web.Url();
     SkipConsent();
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    const auto mendAndRetry = [&](const std::string& path, const std::string& page) {
         walk.AwaitButton("DownloadFailed_Popup/Ok_Btn");
         Look("download-failed");
         EXPECT_FALSE(Hand::Sees("Google_Btn"));
+        web.SetPage(path, page);
         hand.Tap("DownloadFailed_Popup/Ok_Btn");
-    }
+    };
+
+    const std::string file(512 * 1024, 'x');
+    mendAndRetry("/manifest.json",
+                 fmt::format(R"({{"files": [{{"path": "extra.txt", "size": {}, "sha256": "{}", "labels": ["DLC"]}}]}})",
+                             file.size(), Crypto::ToHex(Crypto::Sha256(file))));
+    walk.AwaitButton("Download_Popup/Ok_Btn");
+    Look("download");
+    EXPECT_EQ(hand.Read("Size_Label"), "(0.50MB)");
+    hand.Tap("Download_Popup/Ok_Btn");
+
+    mendAndRetry("/extra.txt", file);
+    walk.AwaitButton("Google_Btn");
+    EXPECT_TRUE(Content::Exists("extra.txt"));
 }
 
 }  // namespace

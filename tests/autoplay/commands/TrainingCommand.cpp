@@ -3,16 +3,14 @@
 #include <chrono>
 #include <optional>
 
+#include "app/startup/Startup.h"
 #include "autoplay/Cheater.h"
 #include "autoplay/Command.h"
 #include "autoplay/MatchInspection.h"
 #include "autoplay/MatchPlayer.h"
-#include "engine/content/Template.h"
-#include "foundation/data/Zarn_PlayerData.h"
-#include "foundation/managers/Managers.h"
-#include "foundation/options/Configuration.h"
 #include "foundation/options/LocalSettings.h"
-#include "game/FakeServer.h"
+#include "game/MenuWalk.h"
+#include "server/host/TcpServer.h"
 #include "wire/ItemIds.h"
 
 namespace {
@@ -34,20 +32,14 @@ struct Plan {
     int skin;
 };
 
-// Starts the services as the title scene does, and sets what the hangar and the map choice set.
-void EnterTraining(Client& client, const Plan& plan, const FakeServer& server) {
-    Settings::SetInt(SettingKey::kTutorialDone, 1);
-    Settings::SetInt(SettingKey::kTrainingMode, 1);
-    Settings::SetInt(SettingKey::kSelectedMap, static_cast<int>(plan.map));
-    Settings::SetInt(SettingKey::kSelectedRobot, static_cast<int>(plan.robot));
+void EnterTraining(Client& client, const Plan& plan) {
+    // A new account owns no skins, so this one choice is not made by touch.
     Settings::SetInt(SettingKey::Skin(plan.robot), plan.skin);
-
-    Configuration::Get().serverPort = server.Port();
-    Content::Load<Template>("templates/Core/Services")->Instantiate();
-    Managers::Data().Init();
-    Zarn_PlayerData::instance->nickName = "Autoplayer";
-    client.Step();
-    Managers::Scene().LoadScene(Define::Scene::GameScene);
+    MenuWalk walk(client.hand, [&client] { client.Step(); });
+    walk.onScreen = [&client](std::string_view name) { client.Screenshot(name); };
+    walk.ToLobby("Autoplayer");
+    walk.ChooseRobot(plan.robot);
+    walk.StartTraining(plan.map);
 }
 
 class TrainingCommand : public Command {
@@ -80,12 +72,13 @@ private:
         ClientOptions options = options_;
         options.engine.seed = plan.seed;
         options.screenshotPrefix = fmt::format("seed{}-", plan.seed);
-        // Training asks the server nothing, but the client wants its connection.
-        const FakeServer server;
+        const server::TcpServer host(
+            {server::Settings::Load(Startup::ContentRoots().front() + "/server/settings.json")});
         Client client(options);
         const std::string title = fmt::format("seed {}, {} on {}", plan.seed, EnumName(plan.robot), EnumName(plan.map));
         try {
-            EnterTraining(client, plan, server);
+            Startup::BeginGame(fmt::format("127.0.0.1:{}", host.Port()));
+            EnterTraining(client, plan);
             const MatchPlayer::Outcome outcome = PlayWithCheats(client, plan.seed);
             rounds_ += outcome.rounds;
             fmt::print("{}: {} after {} rounds and {} frames\n", title,
