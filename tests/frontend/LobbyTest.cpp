@@ -76,9 +76,12 @@ TEST_F(LobbyTest, OnlyASecondTapOnTheSameMapStartsTraining) {
     EXPECT_EQ(Player()->batteryCount, 5);
 }
 
-TEST_F(LobbyTest, WithoutABatteryNothingStartsAndNoSettingIsWritten) {
-    Player()->batteryCount = 0;
-    Zarn_PlayerData::RenewBatteryText(0);
+class NoBatteryTest : public MenuTest {
+protected:
+    NoBatteryTest() : MenuTest({"newAccount.battery=0"}) { walk.ToLobby("Ada"); }
+};
+
+TEST_F(NoBatteryTest, NothingStartsAndNoSettingIsWritten) {
     hand.Tap("ShowBatteryChargeTime_Btn");
     Look("no-battery");
     EXPECT_EQ(hand.Read("Battery_Label"), "0/5");
