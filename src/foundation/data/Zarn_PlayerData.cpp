@@ -79,6 +79,7 @@ void Zarn_PlayerData::Clear() {
     emoticonSet.clear();
     selectdRobotSkins.clear();
     friendsProfileDataDict.clear();
+    friendsRequestList.clear();
 }
 
 std::string Zarn_PlayerData::ToString() const {

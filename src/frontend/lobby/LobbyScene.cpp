@@ -173,6 +173,12 @@ void LobbyScene::OnLoadedAssetUI() {
     OnLoaded(Loads::LobbyScene_AssetUI, "Asset");
 }
 
+void LobbyScene::ReturnToMainScreen() const {
+    Managers::UI().CloseSceneUI();
+    Managers::UI().ShowSceneUI<LobbyScene_UI>();
+    ChangeToLobbyCamera();
+}
+
 void LobbyScene::UseCamera(Ref<SceneObject> camera) const {
     robotInLobbyCamera->SetActive(camera == robotInLobbyCamera);
     robotInHangarCamera->SetActive(camera == robotInHangarCamera);

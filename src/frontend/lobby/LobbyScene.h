@@ -50,6 +50,8 @@ public:
     void OnLoadedLobbySceneUI();
     void OnLoadedAssetUI();
 
+    // From whichever screen is shown; also closes every popup.
+    void ReturnToMainScreen() const;
     void ChangeToLobbyCamera() const { UseCamera(robotInLobbyCamera); }
     void ChangeToHangarCamera() const { UseCamera(robotInHangarCamera); }
     void SetOffAllRobotCameras() const { UseCamera(nullptr); }

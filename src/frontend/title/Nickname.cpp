@@ -15,8 +15,9 @@ int CountUtf16Units(std::string_view utf8) {
     return units;
 }
 
-bool IsLetterOrDigit(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+bool IsAllowed(char c, std::string_view signs) {
+    const bool isLetterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    return isLetterOrDigit || signs.find(c) != std::string_view::npos;
 }
 
 }  // namespace
@@ -24,8 +25,13 @@ bool IsLetterOrDigit(char c) {
 Flaw Check(std::string_view nickname, std::string_view signs) {
     const int length = CountUtf16Units(nickname);
     if (length < kShortest || length > kLongest) return Flaw::Length;
-    const auto isAllowed = [signs](char c) { return IsLetterOrDigit(c) || signs.find(c) != std::string_view::npos; };
+    const auto isAllowed = [signs](char c) { return IsAllowed(c, signs); };
     return std::ranges::all_of(nickname, isAllowed) ? Flaw::None : Flaw::Character;
+}
+
+std::string KeepAllowed(std::string text) {
+    std::erase_if(text, [](char c) { return !IsAllowed(c, kSigns); });
+    return text;
 }
 
 }  // namespace Nickname
