@@ -17,7 +17,7 @@ public:
 
     // The button is told by its name, "Move" or "Attack".
     void SelectBehaviourDoneCallback(Ref<SceneObject> btnType);
-    void SelectBehaviourDoneCallbackForModule(BehaviourType behaviourType);
+    virtual void SelectBehaviourDoneCallbackForModule(BehaviourType behaviourType);
 
 protected:
     Routine Action(GameData& data) override;

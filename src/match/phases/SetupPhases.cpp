@@ -18,7 +18,7 @@
 #include "match/TopView.h"
 #include "match/Zarn_PlayerManager.h"
 #include "match/phases/ItemSetup.h"
-#include "match/tutorial/TutorialItemSetup.h"
+#include "match/tutorial/TutorialPhases.h"
 #include "network/CommunicationInfo.h"
 #include "network/PacketTransmission.h"
 #include "presentation/hud/Zarn_GMUI.h"

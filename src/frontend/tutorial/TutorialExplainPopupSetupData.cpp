@@ -1,0 +1,66 @@
+#include "frontend/tutorial/TutorialExplainPopupSetupData.h"
+
+#include "arena/Zarn_ArenaSetter.h"
+#include "engine/content/Description.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
+#include "match/Zarn_PlayerManager.h"
+#include "presentation/hud/Zarn_PlayerUI.h"
+#include "presentation/hud/Zarn_RobotPanel.h"
+#include "robots/Zarn_Robot.h"
+
+namespace {
+
+// Just above what lies on a tile.
+constexpr float kHeightOverTile = 3;
+
+Rect Around(Vector2 point) {
+    return {point, point};
+}
+
+Ref<SceneObject> ButtonOf(Card card) {
+    for (const Ref<Zarn_ModuleBtn>& slot : Zarn_PlayerUI::S->moduleBtns) {
+        if (slot->curModuleCard && slot->curModuleCard->card == card) return slot->sceneObject;
+    }
+    return nullptr;
+}
+
+Ref<SceneObject> WidgetOverRobot(int playerNumber, std::string_view path) {
+    const Ref<Zarn_Robot> robot = Zarn_PlayerManager::S->GetPlayerByPlayerNumber(playerNumber)->GetRobot();
+    return robot && robot->panel ? FindNear(robot->panel->sceneObject, path) : nullptr;
+}
+
+}  // namespace
+
+REGISTER_TYPE(TutorialExplainPopupSetupData, DataAsset);
+
+void TutorialExplainPopupSetupData::Describe(Description<TutorialExplainPopupSetupData>& type) {
+    using Data = TutorialExplainPopupSetupData;
+    type.Field("keyForLocalize", &Data::keyForLocalize)
+        .Field("width", &Data::width)
+        .Field("height", &Data::height)
+        .Field("windowAnchor", &Data::windowAnchor)
+        .Field("fontSize", &Data::fontSize)
+        .Field("isButton", &Data::isButton)
+        .Field("isNeedArrow", &Data::isNeedArrow)
+        .Field("arrowAnchor", &Data::arrowAnchor)
+        .Field("arrowWidget", &Data::arrowWidget)
+        .Field("arrowPlayer", &Data::arrowPlayer)
+        .Field("arrowTile", &Data::arrowTile)
+        .Field("arrowCard", &Data::arrowCard);
+}
+
+std::optional<Rect> TutorialExplainPopupSetupData::ArrowTarget() const {
+    if (!isNeedArrow) return std::nullopt;
+    if (arrowTile) {
+        const Vector3 tile = Zarn_ArenaSetter::S->GetTileByIdx(*arrowTile)->Position();
+        return Around(Camera::Main()->WorldToScreen(tile + kUp * kHeightOverTile));
+    }
+    if (!arrowCard && arrowWidget.empty()) return Around(Ui::ToPixels(arrowAnchor * Ui::kDesignSize));
+
+    const Ref<SceneObject> widget = arrowCard     ? ButtonOf(*arrowCard)
+                                    : arrowPlayer ? WidgetOverRobot(*arrowPlayer, arrowWidget)
+                                                  : Scenes::Find(arrowWidget);
+    return widget ? std::optional(Ui::ScreenRect(widget)) : std::nullopt;
+}
