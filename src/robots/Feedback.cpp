@@ -17,7 +17,10 @@ void Sound(const std::string& address, float delay) {
 }
 
 Ref<SceneObject> Effect(Define::Effects effect, const Vector3& position) {
-    return Zarn_PrefabFactory::S->PlayEffect(effect, position);
+    const Ref<SceneObject> object = Zarn_PrefabFactory::S->PlayEffect(effect, position);
+    // Its last use may have been on a robot that shrank as it fell.
+    if (object) object->SetLocalScale(kOne);
+    return object;
 }
 
 void EffectOn(Define::Effects effect, Ref<SceneObject> parent, float height) {

@@ -44,6 +44,26 @@ Effects SpawnEffectOf(const Zarn_PlayerInfo& player) {
     return EnumFromName<Effects>("VFX_" + EnumName(player.robotType) + "Spawn").value();
 }
 
+bool IsCollideWithModuleCard(const SceneObject& object) {
+    return object.tag == "ModuleCard";
+}
+
+bool IsCollideWithRepairKit(const SceneObject& object) {
+    return object.tag == "RepairKit";
+}
+
+bool IsCollideWithVP(const SceneObject& object) {
+    return object.tag == "VP";
+}
+
+// Reaches one unit past the centre of the last tile in range.
+std::vector<RayHit> CheckHitRay(const Zarn_Robot& robot, const Vector3& direction, int range) {
+    const Ref<Zarn_Tile> last = Board().GetTile(robot.Position(), direction, range);
+    const float length = Distance(robot.Tile()->Position(), last->Position()) + 1;
+    const Ray ray{robot.Position() + kUp, Level(direction)};
+    return Physics::RaycastAll(ray, length, robot.fsm->robotMask | robot.fsm->wallMask);
+}
+
 }  // namespace
 
 REGISTER_TYPE(Zarn_Robot, Component);
@@ -209,11 +229,13 @@ void Zarn_Robot::OnTriggerEnter(Ref<Collider> other) {
     const Ref<SceneObject> object = other->sceneObject;
     // Another robot may have taken the item in this same step.
     if (!playerInfo || !object->IsActive()) return;
-    if (object->tag == "ModuleCard") {
+    // A wreck that slides on from the blow that destroyed it takes nothing, and is past repair.
+    if (hitCount_ >= kFatalHits) return;
+    if (IsCollideWithModuleCard(*object)) {
         TouchModuleBox(object);
-    } else if (object->tag == "RepairKit") {
+    } else if (IsCollideWithRepairKit(*object)) {
         Board().GetTile(object->Position())->RobotAcquireKit(this);
-    } else if (object->tag == "VP") {
+    } else if (IsCollideWithVP(*object)) {
         TouchCoin(object);
     }
 }
@@ -272,7 +294,7 @@ Routine Zarn_Robot::Resolve() {
 void Zarn_Robot::CollectCoins() {
     // Not from GetCenterPosition, which differs with the model and its pose.
     for (const Ref<Collider>& collider : Physics::OverlapSphere(Position() + kUp, kCoinReach)) {
-        if (collider->sceneObject->tag == "VP") GetVPInThisTile(collider->sceneObject);
+        if (IsCollideWithVP(*collider->sceneObject)) GetVPInThisTile(collider->sceneObject);
     }
 }
 
@@ -320,10 +342,8 @@ std::vector<Ref<SceneObject>> Zarn_Robot::GetHitRobotsInNearestOrder(const Zarn_
 }
 
 std::vector<Ref<SceneObject>> Zarn_Robot::GetHitRobotsInNearestOrder(const Vector3& direction, int range) const {
-    const float length = Distance(Tile()->Position(), Board().GetTile(Position(), direction, range)->Position()) + 1;
     std::vector<Ref<SceneObject>> objects;
-    const Ray ray{Position() + kUp, Level(direction)};
-    for (const RayHit& hit : Physics::RaycastAll(ray, length, fsm->robotMask | fsm->wallMask)) {
+    for (const RayHit& hit : CheckHitRay(*this, direction, range)) {
         if (hit.object != sceneObject) objects.push_back(hit.object);
     }
     return objects;

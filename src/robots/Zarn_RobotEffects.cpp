@@ -1,5 +1,6 @@
 // Zarn_Robot's looks and sounds.
 #include "arena/Zarn_PrefabFactory.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "presentation/effects/ShieldEffect.h"
 #include "presentation/effects/Zarn_ParticleManager.h"
@@ -26,8 +27,7 @@ void Zarn_Robot::ShowSparks() {
 void Zarn_Robot::ShieldEffectOn(bool on) {
     if (on && !shieldEffect_) {
         shieldEffect_ = Zarn_ParticleManager::Instance->GetShieldEffect();
-        shieldEffect_->sceneObject->SetParent(sceneObject);
-        shieldEffect_->sceneObject->SetPosition(Position() + kUp);
+        if (shieldEffect_) Zarn_ParticleManager::Instance->PlayParticle(shieldEffect_->sceneObject, sceneObject, 1.0F);
     } else if (!on && shieldEffect_) {
         Zarn_ParticleManager::Instance->ReturnShieldEffect(std::exchange(shieldEffect_, nullptr));
     }
@@ -36,7 +36,10 @@ void Zarn_Robot::ShieldEffectOn(bool on) {
 void Zarn_Robot::ShieldEffectPlay() {
     constexpr float kRippleScale = 2;
     Feedback::Sound(Sounds::kShieldHit);
-    if (shieldEffect_) shieldEffect_->OnHit(shieldEffect_->sceneObject->Position(), kRippleScale);
+    if (!shieldEffect_) return;
+    const Ref<SceneObject> bubble = shieldEffect_->sceneObject;
+    const float height = bubble->LocalScale().x / 10 * bubble->Get<SphereCollider>()->Radius();
+    shieldEffect_->OnHit(bubble->Position() + kUp * height, kRippleScale);
 }
 
 void Zarn_Robot::SoundPlay(const std::string& clipName) {

@@ -5,13 +5,25 @@
 
 enum class ArenaSection;
 
-namespace Zarn_Rotation {
+class Zarn_Rotation {
+public:
+    static constexpr float cw = 90;
+    static constexpr float ccw = -90;
+    static constexpr float flip = 180;
 
-// How a blocked computer robot turns: in a quadrant towards the middle of the board, on a centre line around.
-float GetAngleUsingSectionAndDirection(ArenaSection section, const Vector3& forward);
-float GetAngle(const Vector3& botForward, const Vector3& rotationDir);
-float GetAngle(Ref<SceneObject> bot, const Vector3& targetPos);
-// `angular` is in degrees per second.
-Routine RotateBy(Ref<SceneObject> owner, float angular, Vector3 axis, float angle);
+    // How a blocked computer robot turns: in a quadrant towards the middle of the board, on a centre line around.
+    static float GetAngleUsingSectionAndDirection(ArenaSection section, const Vector3& forward);
+    static float GetAngleUsingSectionAndDirection(ArenaSection section, Ref<SceneObject> bot);
+    static float GetAngle(const Vector3& botForward, const Vector3& rotationDir);
+    static float GetAngle(Ref<SceneObject> bot, const Vector3& targetPos);
 
-}  // namespace Zarn_Rotation
+    // `angular` is in degrees per second.
+    Zarn_Rotation(Ref<SceneObject> owner, float angular) : owner_(owner), angular_(angular) {}
+
+    // This object must outlive the routine.
+    Routine RotateBy(Vector3 axis, float angle) const;
+
+private:
+    Ref<SceneObject> owner_;
+    float angular_;
+};

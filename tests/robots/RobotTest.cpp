@@ -1,7 +1,9 @@
 // The rules that a picture of the board does not show.
 #include <algorithm>
 
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/managers/PoolManager.h"
 #include "foundation/options/LocalSettings.h"
 #include "match/Hazards.h"
 #include "match/RobotSpawning.h"
@@ -237,6 +239,37 @@ TEST_F(RobotTest, BombComesOutOfThePoolFresh) {
     ASSERT_EQ(Tile(38)->timebombInstance, used) << "and did not stick to the robot that it flew from";
     EXPECT_EQ(used->count, 2);
     EXPECT_EQ(used->ownerPlayerNumber, 1);
+}
+
+TEST_F(RobotTest, SparksAndShieldThatShrankInAFallComeBackAtFullSize) {
+    OpenFloor({". O"});
+    const auto placeWithBoth = [this] {
+        const Ref<Zarn_Robot> robot = Place(1, 36);
+        robot->SetHitCount(1);
+        Give(robot, Card::SHIELD);
+        return robot;
+    };
+    placeWithBoth();
+    ASSERT_TRUE(Play({Move(1, 1)}));
+    const auto effects = placeWithBoth()->sceneObject->GetAllInChildren<Poolable>();
+    ASSERT_EQ(effects.size(), 2U);
+    for (const Ref<Poolable>& effect : effects) {
+        EXPECT_NEAR(effect->sceneObject->LocalScale().x, 1, 0.01F) << effect->sceneObject->name;
+    }
+}
+
+TEST_F(RobotTest, BeamIsNotDrawnThroughAWallRightAhead) {
+    OpenFloor({".|."});
+    // Each seat has another robot, whose pose puts the beam's start before the wall or inside it.
+    for (int player = 1; player <= Zarn_PlayerManager::kSeats; ++player) {
+        ClearBoard();
+        Give(Place(player, 36), Card::POWERBEAM);
+        Start({3, kRight, BehaviourType::Attack, player});
+        ASSERT_TRUE(StepUntil([] { return !Scenes::FindAllTagged("PowerbeamModule").empty(); }));
+        const Vector3 end = Scenes::FindFirst<LineRenderer>()->points.at(1);
+        EXPECT_LT(Distance(WithY(end, 0), Tile(36)->Position()), 1.5F) << "player " << player;
+        ASSERT_TRUE(Rest());
+    }
 }
 
 TEST_F(RobotTest, CardsPickedUpOnTheWayWaitForTheNextRound) {

@@ -114,6 +114,8 @@ const Situation kCards[] = {
     {"PowerBeamAtTheEdge",    {"B A"},     "A:0+POWERBEAM",       {Attack(1, kLeft)}, {"B A"},       "B:1"},
     {"PowerBeamOnAWall",      {"A|B"},     "A:0+POWERBEAM",              {Attack(2)}, {"A|B"},       ""},
     {"PowerBeamKills",        {"A B ."},   "A:0+POWERBEAM B:2",          {Attack(1)}, {"A . ."},     "A:0+vp B:x"},
+    {"WreckIsPastRepair",     {"A B k"},   "A:0+POWERBEAM B:2",          {Attack(1)}, {"A . k"},     "A:0+vp B:x"},
+    {"WreckSetsOffNoTrap",    {"A B!."},   "A:0+POWERBEAM B:2",          {Attack(1)}, {"A .!."},     "A:0+vp B:x"},
     {"PowerBeamIntoAPit",     {"A B O"},   "A:0+POWERBEAM",              {Attack(1)}, {"A . O"},     "A:0+vp B:x"},
     {"Emp",                   {"A B C"},   "A:0+EMP B:0+DODGE+SHIELD C:0+BOMB", {Attack(2)}, {"A B C"}, "C:0+BOMB"},
     {"EmpOnAWall",            {"A|B"},     "A:0+EMP B:0+SHIELD",         {Attack(1)}, {"A|B"},       "B:0+SHIELD"},

@@ -14,3 +14,7 @@ void AttackController::UpdateRotation(float deltaTime) {
     fsm_.animator->Play(EnumName(attackType_));
     state = State::Attack;
 }
+
+void AttackController::PlayMuzzleEffect(const AttackData& attackData) const {
+    BaseAttack::PlayMuzzleEffect(*fsm_.owner, attackData);
+}

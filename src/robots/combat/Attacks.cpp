@@ -22,12 +22,15 @@ public:
 protected:
     void Strike(const AttackData& attackData) override {
         const AttackInfo info = CreateAttackInfo(attackData);
-        PlayMuzzleEffect(attackData);
+        PlayMuzzleEffect(Robot(), attackData);
         for (const Vector3& direction : GetAttackDirections()) {
-            Feedback::Blink(Line(direction));
+            BlinkTiles(Line(direction));
             if (attackData.damage != 0) HitTarget(direction, info);
         }
-        if (attackData.damage != 0) return;
+        if (attackData.damage == 0) HitTargetInNoDamage(info);
+    }
+
+    void HitTargetInNoDamage(const AttackInfo& info) const {
         for (const Ref<Zarn_Robot>& robot : fsm_.lastAttackRobots) {
             if (robot) robot->GetDamage(info);
         }
@@ -37,8 +40,8 @@ protected:
 
     virtual void HitTarget(const Vector3& direction, const AttackInfo& info) {
         const Ref<SceneObject> obstacle = FirstObstacle(direction, info);
-        const Ref<Zarn_Robot> robot = obstacle ? obstacle->Get<Zarn_Robot>() : nullptr;
-        if (!robot) return;
+        if (!obstacle || IsAttackBlocking(obstacle)) return;
+        const auto robot = obstacle->Get<Zarn_Robot>();
         ReportHit();
         robot->GetDamage(info);
         fsm_.lastAttackRobots.push_back(robot);
@@ -57,8 +60,7 @@ protected:
     // The wall or robot at which the shot ends. The robots before it dodge.
     Ref<SceneObject> FirstObstacle(const Vector3& direction, const std::optional<AttackInfo>& info) const {
         for (const Ref<SceneObject>& object : Obstacles(direction)) {
-            const auto robot = object->Get<Zarn_Robot>();
-            if (!robot || !Dodges(*robot, info)) return object;
+            if (IsAttackBlocking(object) || !Dodges(*object->Get<Zarn_Robot>(), info)) return object;
         }
         return nullptr;
     }
@@ -92,9 +94,11 @@ public:
 
 private:
     std::vector<Vector3> GetAttackDirections() const override {
-        if (IsAlongAxis(Order().direction)) return {kForward, kRight, kBack, kLeft};
+        if (!IsAttackDirDiagonal(Order().direction)) return {kForward, kRight, kBack, kLeft};
         return {Level(kForward + kRight), Level(kRight + kBack), Level(kLeft + kBack), Level(kForward + kLeft)};
     }
+
+    static bool IsAttackDirDiagonal(const Vector3& face) { return !IsAlongAxis(face); }
 };
 
 // Goes through walls and robots alike.
@@ -103,8 +107,12 @@ public:
     using MeleeAttack::MeleeAttack;
 
 private:
-    void HitTarget(const Vector3& direction, const AttackInfo& info) override {
+    void Strike(const AttackData& attackData) override {
         Feedback::Sound(Sounds::kPernerate);
+        MeleeAttack::Strike(attackData);
+    }
+
+    void HitTarget(const Vector3& direction, const AttackInfo& info) override {
         for (const Ref<SceneObject>& object : Obstacles(direction)) {
             const auto robot = object->Get<Zarn_Robot>();
             if (!robot || Dodges(*robot, info)) continue;
@@ -120,8 +128,8 @@ public:
 
 private:
     void Strike(const AttackData& attackData) override {
-        Feedback::Blink(Line(Order().direction));
-        PlayMuzzleEffect(attackData);
+        BlinkTiles(Line(Order().direction));
+        PlayMuzzleEffect(Robot(), attackData);
         const Ref<SceneObject> object = Zarn_PrefabFactory::S->PopObject(Define::Objects::POWERBEAM);
         if (!object) return;
 
@@ -129,9 +137,10 @@ private:
         if (const auto robot = obstacle ? obstacle->Get<Zarn_Robot>() : nullptr) Push(*robot, attackData);
         const auto beam = object->Get<PowerBeamEffect>();
         beam->onEnd = [object] { Feedback::Return(object); };
-        // A wall's own position may lie beside the line, so the beam aims past it and stops where it meets it.
-        const bool isRobot = obstacle && obstacle->Get<Zarn_Robot>();
-        beam->BeamStart(isRobot ? obstacle : TargetTile()->sceneObject,
+        // On a diagonal a wall's own position lies beside the line, so the beam aims past it and stops where it meets
+        // it.
+        const bool isOnTheLine = obstacle && (!IsAttackBlocking(obstacle) || IsAlongAxis(Order().direction));
+        beam->BeamStart(isOnTheLine ? obstacle : TargetTile()->sceneObject,
                         Robot().GetCenterPosition() + fsm_.sceneObject->Forward());
     }
 
@@ -155,14 +164,16 @@ public:
 private:
     void Strike(const AttackData& attackData) override {
         Feedback::Feed(MSG2DEventType::UseEMP, Robot().PlayerNumber());
-        Feedback::Blink(Line(Order().direction), BlinkType::Tactic);
-        PlayMuzzleEffect(attackData);
+        BlinkTiles(Line(Order().direction));
+        PlayMuzzleEffect(Robot(), attackData, &Order());
         const std::vector<Ref<SceneObject>> obstacles = Obstacles(Order().direction);
         if (const auto robot = obstacles.empty() ? nullptr : obstacles.front()->Get<Zarn_Robot>()) {
             ReportHit();
             robot->fsm->isInActivity = true;
         }
     }
+
+    void BlinkTiles(const TileList& tiles) const override { Feedback::Blink(tiles, BlinkType::Tactic); }
 };
 
 // A robot on the chosen tile changes places with the one that teleports.
@@ -173,17 +184,27 @@ public:
 private:
     void Strike(const AttackData& /*attackData*/) override {
         const Vector3 from = fsm_.Position();
-        const Ref<Zarn_Tile> start = Robot().Tile();
         Feedback::Feed(MSG2DEventType::UseTeleport, Robot().PlayerNumber());
-        Feedback::Effect(Effects::VFX_Teleport, start->Position() + kUp * (Board().tileScale.y * 1.1F));
+        PlayEffect(Robot().Tile());
         Feedback::Sound(Sounds::kTeleport);
 
         // The computer, standing in for an absent player, selects no tile.
         const Ref<Zarn_Tile> selected = Order().selectTile;
         const Ref<Zarn_Tile> target = selected && selected->tileType != TileType::none ? selected : TargetTile();
-        if (const Ref<Zarn_Robot> other = target->GetRobotInTile()) other->sceneObject->SetPosition(from);
+        if (const Ref<Zarn_Robot> other = SearchOpponent(target)) other->sceneObject->SetPosition(from);
         fsm_.sceneObject->SetPosition(CentreOf(target, from));
         Feedback::EffectOn(Effects::VFX_Teleport, fsm_.sceneObject);
+    }
+
+    static void PlayEffect(Ref<Zarn_Tile> standingTile) {
+        Feedback::Effect(Effects::VFX_Teleport, standingTile->Position() + kUp * (Board().tileScale.y * 1.1F));
+    }
+
+    Ref<Zarn_Robot> SearchOpponent(Ref<Zarn_Tile> targetTile) const {
+        for (const Ref<Zarn_Robot>& robot : targetTile->GetRobotsInTile()) {
+            if (robot != fsm_.owner) return robot;
+        }
+        return nullptr;
     }
 };
 
@@ -212,7 +233,7 @@ public:
 
 private:
     void Strike(const AttackData& /*attackData*/) override {
-        if (Throw(Define::Objects::GRENADE)) Feedback::Blink(BlastArea(TargetTile()));
+        if (Throw(Define::Objects::GRENADE)) BlinkTiles(BlastArea(TargetTile()));
     }
 };
 
@@ -225,7 +246,7 @@ private:
         const auto bomb = Throw(Define::Objects::TIMEBOMB).As<Zarn_TimeBomb>();
         if (!bomb) return;
         bomb->StartWaitMoveCoroutine();
-        Feedback::Blink({TargetTile()});
+        BlinkTiles({TargetTile()});
     }
 };
 

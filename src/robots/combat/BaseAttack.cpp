@@ -7,13 +7,14 @@
 #include "presentation/effects/Zarn_ParticleManager.h"
 #include "presentation/sound/Zarn_RobotAudioController.h"
 #include "robots/Board.h"
+#include "robots/Feedback.h"
 #include "robots/Zarn_Robot.h"
 #include "robots/combat/AttackData.h"
 #include "robots/fsm/StateMachine.h"
 
 AttackType BaseAttack::GetAttackType() const {
     const auto card = moduleCard_.As<IActiveModuleCard>();
-    return card ? card->attackType : AttackType::Attack;
+    return card ? card->GetAttackType() : AttackType::Attack;
 }
 
 void BaseAttack::AttackHandler(const AttackData& attackData) {
@@ -42,15 +43,20 @@ AttackInfo BaseAttack::CreateAttackInfo(const AttackData& attackData) const {
             attackData.cameraShakeType, Robot().playerInfo->GetHitEffect(), Card::NONE};
 }
 
-void BaseAttack::PlayMuzzleEffect(const AttackData& attackData) const {
-    const bool growsWithRange = attackData.cameraShakeType == CameraShakeType::EMP;
+void BaseAttack::PlayMuzzleEffect(const Zarn_Robot& robot, const AttackData& attackData,
+                                  const Zarn_RobotBehavior* behavior) {
+    const bool growsWithRange = behavior && attackData.cameraShakeType == CameraShakeType::EMP;
     for (const Ref<EffectData>& row : attackData.effectData) {
-        if (row->robotType && row->robotType != Robot().playerInfo->robotType) continue;
-        const float scale = growsWithRange ? row->scaleMultValue * static_cast<float>(Order().behaviourPoints) : 1;
+        if (row->robotType && row->robotType != robot.playerInfo->robotType) continue;
+        const float scale = growsWithRange ? row->scaleMultValue * static_cast<float>(behavior->behaviourPoints) : 1;
         Zarn_ParticleManager::Instance->PlayParticle(Zarn_PrefabFactory::S->PopEffect(row->effectType),
-                                                     fsm_.sceneObject->Child(row->launchPointPath), true, scale);
+                                                     robot.sceneObject->Child(row->launchPointPath), true, scale);
     }
-    if (attackData.audioClip) Robot().audioController->PlayOneShot(attackData.audioClip);
+    if (attackData.audioClip) robot.audioController->PlayOneShot(attackData.audioClip);
+}
+
+void BaseAttack::BlinkTiles(const TileList& tiles) const {
+    Feedback::Blink(tiles);
 }
 
 void BaseAttack::ReportHit() const {

@@ -20,6 +20,11 @@ public:
     // The first blow uses the card up.
     void AttackHandler(const AttackData& attackData);
 
+    static bool IsAttackBlocking(Ref<SceneObject> hit) { return hit->tag == "Wall"; }
+    // Given the order, an EMP's effects grow with its range.
+    static void PlayMuzzleEffect(const Zarn_Robot& robot, const AttackData& attackData,
+                                 const Zarn_RobotBehavior* behavior = nullptr);
+
 protected:
     virtual void Strike(const AttackData& attackData) = 0;
 
@@ -30,7 +35,7 @@ protected:
     Ref<Zarn_Tile> TargetTile() const;
 
     virtual AttackInfo CreateAttackInfo(const AttackData& attackData) const;
-    void PlayMuzzleEffect(const AttackData& attackData) const;
+    virtual void BlinkTiles(const TileList& tiles) const;
     void ReportHit() const;
 
     StateMachine& fsm_;

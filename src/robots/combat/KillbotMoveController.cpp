@@ -51,26 +51,27 @@ void KillbotMoveController::OnArrival() {
 
 bool KillbotMoveController::CalculateMoveDirection() {
     if (const Ref<Zarn_Tile> target = GetTarget()) {
-        Aim(LevelDirection(fsm_.Position(), target->Position()));
+        SetTargetTiles(LevelDirection(fsm_.Position(), target->Position()));
         fsm_.isDetectSomething = true;
     }
     const Vector3 wanted = fsm_.behavior->direction;
-    const auto isOpen = [this](const Vector3& way) { return CanMoveNextTile(fsm_, fsm_.Position(), way); };
+    const auto isOpen = [this](const Vector3& way) { return CanMoveNextTile(fsm_.Position(), way); };
     if (isOpen(wanted)) return true;
 
     // The section turns first. They can go round in circles, so after them comes every other way.
-    std::vector<Vector3> ways{TurnedAway(wanted)};
-    while (ways.size() < kMaxTurns) ways.push_back(TurnedAway(ways.back()));
-    for (const float degrees : {90.0F, -90.0F, 180.0F}) ways.push_back(TurnedBy(wanted, degrees));
+    std::vector<Vector3> ways{ChangeMoveDirection(wanted)};
+    while (ways.size() < kMaxTurns) ways.push_back(ChangeMoveDirection(ways.back()));
+    for (const float degrees : {Zarn_Rotation::cw, Zarn_Rotation::ccw, Zarn_Rotation::flip})
+        ways.push_back(TurnedBy(wanted, degrees));
     const auto way = std::ranges::find_if(ways, isOpen);
     if (way == ways.end()) return false;
-    Aim(*way);
+    SetTargetTiles(*way);
     fsm_.isDetectSomething = false;
     return true;
 }
 
 // The machine's destination is where the robot means to end up: whoever it runs into is pushed past that.
-void KillbotMoveController::Aim(const Vector3& direction) {
+void KillbotMoveController::SetTargetTiles(const Vector3& direction) {
     fsm_.behavior->direction = direction;
     fsm_.destPos =
         CentreOf(Board().GetTile(fsm_.startTile, direction, fsm_.behavior->behaviourPoints), fsm_.Position());
@@ -84,7 +85,7 @@ Ref<Zarn_Tile> KillbotMoveController::GetTarget() const {
     return std::ranges::min(seen, {}, [this](Ref<Zarn_Tile> tile) { return CalculateDistance(fsm_.startTile, tile); });
 }
 
-TileList KillbotMoveController::SearchNear(const StateMachine& fsm) {
+TileList KillbotMoveController::SearchNear(const StateMachine& fsm, float eyeHeight) {
     const Vector3 ahead = fsm.behavior->direction;
     const Vector3 left = glm::cross(ahead, kUp);
     TileList seen;
@@ -92,28 +93,36 @@ TileList KillbotMoveController::SearchNear(const StateMachine& fsm) {
         const Ref<Zarn_Tile> here = fsm.owner->Tile();
         const Vector3 way = Board().GetTile(here, direction, kSight)->Position() - here->Position();
         if (way == kZero) continue;
-        RayController ray(fsm.Position() + kUp, way, Length(way), fsm.itemMask | fsm.robotMask,
+        RayController ray(fsm.Position() + kUp * eyeHeight, way, Length(way), fsm.itemMask | fsm.robotMask,
                           {"Killbot", "Robot", "VP"});
         if (ray.Raycast()) seen.push_back(Board().GetTile(ray.GetHitedSceneObject()->Position()));
     }
     return seen;
 }
 
-bool KillbotMoveController::CanMoveNextTile(const StateMachine& fsm, const Vector3& position,
-                                            const Vector3& direction) {
-    if (!Board().IsCanMoveNextTile(position, direction)) return false;
-    if (RayController(position, direction, kStepReach, fsm.trapMask, {"ElectricTrap"}).Raycast()) return false;
-    const Ref<Zarn_Tile> next = Board().GetTile(position, direction, 1);
-    return next->tileType != TileType::pits && !next->isOnVoltage;
+bool KillbotMoveController::IsFloorSafe(const Vector3& position, const Vector3& direction) {
+    return Board().IsCanMoveNextTile(position, direction) && !CheckVoltage(position, direction) &&
+           Board().GetTile(position, direction, 1)->tileType != TileType::pits;
 }
 
-Vector3 KillbotMoveController::TurnedAway(const Vector3& direction) const {
+bool KillbotMoveController::CanMoveNextTile(const Vector3& position, const Vector3& direction) const {
+    return IsFloorSafe(position, direction) &&
+           !RayController(position, direction, kStepReach, fsm_.trapMask, {"ElectricTrap"}).Raycast();
+}
+
+bool KillbotMoveController::CheckWall(const Vector3& position, const Vector3& direction) const {
+    return RayController(position, direction, kStepReach, fsm_.wallMask, {"Wall"}).Raycast();
+}
+
+bool KillbotMoveController::CheckVoltage(const Vector3& position, const Vector3& direction) {
+    return Board().GetTile(position, direction, 1)->isOnVoltage;
+}
+
+Vector3 KillbotMoveController::ChangeMoveDirection(const Vector3& direction) const {
     const Ref<Zarn_Tile> here = fsm_.startTile;
     const Ref<Zarn_Tile> next = Board().GetTile(here, direction, 1);
     const bool goesByNext = next->tileType == TileType::pits || IsOnCentreLine(here->arenaSection);
     const ArenaSection section = (goesByNext ? next : here)->arenaSection;
     const Vector3 turned = TurnedBy(direction, Zarn_Rotation::GetAngleUsingSectionAndDirection(section, direction));
-
-    const bool facesWall = RayController(fsm_.Position(), turned, kStepReach, fsm_.wallMask, {"Wall"}).Raycast();
-    return facesWall || Board().GetTile(here, turned, 1)->isOnVoltage ? -turned : turned;
+    return CheckWall(fsm_.Position(), turned) || CheckVoltage(fsm_.Position(), turned) ? -turned : turned;
 }

@@ -13,8 +13,9 @@ public:
     using MoveController::MoveController;
 
     // The tiles of the robots and coins in sight: ahead, then left, then right.
-    static TileList SearchNear(const StateMachine& fsm);
-    static bool CanMoveNextTile(const StateMachine& fsm, const Vector3& position, const Vector3& direction);
+    static TileList SearchNear(const StateMachine& fsm, float eyeHeight = 1);
+    // Whether the board allows the step, and it leads neither into a pit nor onto a lit voltage space.
+    static bool IsFloorSafe(const Vector3& position, const Vector3& direction);
 
 private:
     void UpdatePrev() override;
@@ -23,6 +24,11 @@ private:
     // False when there is no way to go.
     bool CalculateMoveDirection();
     Ref<Zarn_Tile> GetTarget() const;
-    Vector3 TurnedAway(const Vector3& direction) const;
-    void Aim(const Vector3& direction);
+    bool CanMoveNextTile(const Vector3& position, const Vector3& direction) const;
+    // The way to try when this one is blocked.
+    Vector3 ChangeMoveDirection(const Vector3& direction) const;
+    bool CheckWall(const Vector3& position, const Vector3& direction) const;
+    static bool CheckVoltage(const Vector3& position, const Vector3& direction);
+    // Lays the remaining steps along this direction.
+    void SetTargetTiles(const Vector3& direction);
 };

@@ -7,9 +7,7 @@
 void MoveController::Update(float deltaTime) {
     switch (state_) {
         case State::Prev: return UpdatePrev();
-        case State::Rotation:
-            if (fsm_.TurnToward(fsm_.MoveDir(), deltaTime)) state_ = State::Move;
-            return;
+        case State::Rotation: return UpdateRotation(deltaTime);
         case State::Move: return UpdateMove(deltaTime);
         case State::Finish: return UpdateFinish();
     }
@@ -17,7 +15,7 @@ void MoveController::Update(float deltaTime) {
 
 void MoveController::UpdatePrev() {
     // An interrupted move keeps its destination.
-    if (!fsm_.destPos) {
+    if (IsDestinationSet()) {
         const Zarn_RobotBehavior& order = fsm_.behavior.value();
         fsm_.destPos =
             CentreOf(Board().GetTile(fsm_.Position(), order.direction, order.behaviourPoints), fsm_.Position());
@@ -30,6 +28,14 @@ void MoveController::UpdatePrev() {
 void MoveController::HeadFor(const Vector3& target) {
     target_ = target;
     state_ = State::Rotation;
+}
+
+bool MoveController::IsDestinationSet() const {
+    return !fsm_.destPos;
+}
+
+void MoveController::UpdateRotation(float deltaTime) {
+    if (fsm_.TurnToward(fsm_.MoveDir(), deltaTime)) state_ = State::Move;
 }
 
 void MoveController::UpdateMove(float deltaTime) {
@@ -46,7 +52,7 @@ void MoveController::UpdateFinish() {
 void WalkToController::UpdatePrev() {
     constexpr float kAhead = 15;
     const Vector3 position = fsm_.Position();
-    if (!fsm_.destPos) {
+    if (IsDestinationSet()) {
         Ref<Zarn_Tile> target = fsm_.owner->Tile();
         for (const Ref<Zarn_Tile>& tile : TilesTouchedAt(position)) {
             if (Angle(LevelDirection(position, tile->Position()), fsm_.MoveDir()) <= kAhead) target = tile;

@@ -1,17 +1,17 @@
 // Movers. Each belongs to one robot's state machine for the length of one move.
 #pragma once
 
-#include "foundation/Common.h"
+#include <optional>
 
-class StateMachine;
+#include "foundation/Common.h"
+#include "robots/combat/BaseController.h"
 
 // Turns the robot on the spot, then takes it in one straight run to the end of its order.
-class MoveController {
+class MoveController : public BaseController {
 public:
-    MoveController(StateMachine& fsm, float speed) : fsm_(fsm), speed_(speed) {}
-    virtual ~MoveController() = default;
+    MoveController(StateMachine& fsm, float speed) : BaseController(fsm), speed_(speed) {}
 
-    void Update(float deltaTime);
+    void Update(float deltaTime) override;
     // After an interruption, which may have turned the robot.
     void Resume() { state_ = State::Prev; }
 
@@ -24,11 +24,13 @@ protected:
     virtual void UpdateFinish();
     // The robot first turns to the machine's MoveDir.
     void HeadFor(const Vector3& target);
+    // Despite its name, true while the machine has no destination yet.
+    bool IsDestinationSet() const;
 
-    StateMachine& fsm_;
     State state_ = State::Prev;
 
 private:
+    void UpdateRotation(float deltaTime);
     void UpdateMove(float deltaTime);
 
     float speed_;
@@ -43,4 +45,14 @@ public:
 private:
     void UpdatePrev() override;
     void UpdateFinish() override;
+};
+
+// The plain mover for an owner that makes it before it has a robot, and drives it from the fixed step.
+class BaseMoveController {
+public:
+    void Init(StateMachine& fsm, float speed) { mover_.emplace(fsm, speed); }
+    void Update() { mover_.value().Update(Time::kStep); }
+
+private:
+    std::optional<MoveController> mover_;
 };

@@ -11,6 +11,7 @@
 #include "robots/Feedback.h"
 #include "robots/Zarn_Robot.h"
 #include "robots/combat/BaseAttack.h"
+#include "robots/fsm/ICoAction.h"
 #include "robots/fsm/StateMachine.h"
 #include "robots/modules/Zarn_ModuleCardExcutor.h"
 
@@ -29,11 +30,7 @@ class AttackState : public StateBase {
     }
 
     void Action(StateMachine& fsm, float deltaTime) const override {
-        if (fsm.isPlayAttackAnimation || !fsm.TurnToward(fsm.behavior->direction, deltaTime)) return;
-        fsm.isPlayAttackAnimation = true;
-        fsm.animator->Play(EnumName(fsm.attack->GetAttackType()));
-        if (!fsm.attackModule) return;
-        if (const auto message = MessageOf(fsm.attackModule->card)) Feedback::Feed(*message, fsm.owner->PlayerNumber());
+        if (!fsm.isPlayAttackAnimation) RotateToAttackDir(fsm, deltaTime);
     }
 
     void OnExitState(StateMachine& fsm) const override {
@@ -43,6 +40,13 @@ class AttackState : public StateBase {
         fsm.isPlayAttackAnimation = false;
         fsm.lastAttackRobots.clear();
         fsm.owner->moduleCardExcutor->DestroyCard(std::exchange(fsm.attackModule, nullptr));
+    }
+
+    static void RotateToAttackDir(StateMachine& fsm, float deltaTime) {
+        if (!fsm.TurnToward(fsm.behavior->direction, deltaTime)) return;
+        fsm.isPlayAttackAnimation = true;
+        fsm.animator->Play(EnumName(fsm.attack->GetAttackType()));
+        if (fsm.attackModule) MsgHandleByAttackModuleType(fsm.attackModule->card, fsm.owner->PlayerNumber());
     }
 
     static Ref<Zarn_ModuleCardBase> DrawModuleCard(const Zarn_Robot& robot) {
@@ -56,21 +60,21 @@ class AttackState : public StateBase {
     }
 
     // The teleport and the EMP post their own, when they act.
-    static std::optional<MSG2DEventType> MessageOf(Card card) {
+    static void MsgHandleByAttackModuleType(Card card, int player) {
         switch (card) {
-            case Card::CROSSFIRE: return MSG2DEventType::UseCrossFire;
-            case Card::GRENADES: return MSG2DEventType::UseGrenade;
-            case Card::PERNERATE: return MSG2DEventType::UsePernerate;
-            case Card::POWERBEAM: return MSG2DEventType::UsePowerBeam;
-            case Card::TIMEBOMB: return MSG2DEventType::UseTimeBomb;
-            case Card::DOUBLEATTACK: return MSG2DEventType::UseDoubleAttack;
-            default: return std::nullopt;
+            case Card::CROSSFIRE: return Feedback::Feed(MSG2DEventType::UseCrossFire, player);
+            case Card::GRENADES: return Feedback::Feed(MSG2DEventType::UseGrenade, player);
+            case Card::PERNERATE: return Feedback::Feed(MSG2DEventType::UsePernerate, player);
+            case Card::POWERBEAM: return Feedback::Feed(MSG2DEventType::UsePowerBeam, player);
+            case Card::TIMEBOMB: return Feedback::Feed(MSG2DEventType::UseTimeBomb, player);
+            case Card::DOUBLEATTACK: return Feedback::Feed(MSG2DEventType::UseDoubleAttack, player);
+            default: return;
         }
     }
 };
 
 // After a move: waits until the others stand still, then plays the clip whose event fires the extra card.
-class FireWaveState : public StateBase {
+class FireWaveState : public StateBase, public ICoAction {
     void OnEnterState(StateMachine& fsm) const override {
         fsm.BeginActing();
         fsm.aniEventHandler->isDoneFireWave = false;
@@ -79,7 +83,7 @@ class FireWaveState : public StateBase {
 
     void OnExitState(StateMachine& fsm) const override { fsm.aniEventHandler->isDoneFireWave = false; }
 
-    static Routine CoAction(StateMachine& fsm) {
+    Routine CoAction(StateMachine& fsm) const override {
         co_await WaitUntil([&fsm] { return IsStopAllRobots(fsm.owner); });
         for (const Ref<Zarn_Robot>& robot : Board().robotsInArena) {
             if (robot != fsm.owner) robot->pushType = PushType::PushedCandidate;

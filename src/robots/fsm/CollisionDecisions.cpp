@@ -25,6 +25,10 @@ Ref<Zarn_Tile> FirstToward(const TileList& tiles, const Vector3& from, const Vec
     return found == tiles.end() ? nullptr : *found;
 }
 
+bool IsStandingOnBetweenTiles(const TileList& touched) {
+    return touched.size() > 1;
+}
+
 class CollideWithRobotDecision : public DecisionBase {
     static constexpr float kContactDistance = 1;
 
@@ -71,7 +75,7 @@ class CollideWithWallDecision : public DecisionBase {
 
     static Ref<Zarn_Tile> TileBeyondWall(const StateMachine& fsm) {
         const TileList touched = TilesTouchedAt(fsm.Position());
-        if (touched.size() > 1) {
+        if (IsStandingOnBetweenTiles(touched)) {
             if (const auto ahead = FirstToward(touched, fsm.Position(), fsm.MoveDir(), kStraightAhead)) return ahead;
         }
         return Board().GetTile(fsm.Position(), fsm.MoveDir(), 1);
@@ -83,7 +87,8 @@ class TrapDecision : public DecisionBase {
 
     bool Decision(StateMachine& fsm) const override {
         const std::vector<Ref<Collider>> traps = Physics::OverlapSphere(fsm.Position(), kReach, fsm.trapMask);
-        if (traps.empty()) return false;
+        // A wreck slides through: the kill stays with the player who made it.
+        if (traps.empty() || fsm.owner->HitCount() >= Zarn_Robot::kFatalHits) return false;
         const Ref<SceneObject> trap = traps.front()->sceneObject;
         if (trap == fsm.collidedTrap || IsDiagonal(LevelDirection(fsm.Position(), trap->Position()))) return false;
 
@@ -110,10 +115,7 @@ class PushDecision : public DecisionBase {
         const Vector3 pushDir = LevelDirection(other.Position(), fsm.Position());
         if (!IsPushedByOpponent(*fsm.owner, other, record, pushDir)) return false;
 
-        const Ref<Zarn_Tile> startTile = record.destTile
-                                             ? StartBeyondDestination(fsm.Position(), record.destTile, pushDir)
-                                             : StartAtStandingRobot(fsm.Position(), other, pushDir);
-        fsm.knockbackInfor.emplace(record.robot, pushDir, startTile, 1, CameraShakeType::None);
+        SetKnockbackInfo(fsm, other, pushDir);
         fsm.behavior.reset();
         fsm.isKnockback = true;
         return true;
@@ -137,6 +139,16 @@ class PushDecision : public DecisionBase {
         }
         return false;
     }
+
+    static void SetKnockbackInfo(StateMachine& fsm, const Zarn_Robot& other, const Vector3& pushDir) {
+        const CollisionData& record = *fsm.collisionData;
+        const Ref<Zarn_Tile> startTile = CheckPusherNotMoving(record)
+                                             ? StartAtStandingRobot(fsm.Position(), other, pushDir)
+                                             : StartBeyondDestination(fsm.Position(), record.destTile, pushDir);
+        fsm.knockbackInfor.emplace(record.robot, pushDir, startTile, 1, CameraShakeType::None);
+    }
+
+    static bool CheckPusherNotMoving(const CollisionData& record) { return !record.destTile; }
 
     // A robot in the other's way is sent one tile past the other's destination. One that is behind that destination
     // already goes on to the next tile centre.

@@ -71,6 +71,22 @@ void ShowMessage(DeathType cause, const StateMachine& fsm) {
     }
 }
 
+bool IsSelfKill(const StateMachine& fsm) {
+    const int player = fsm.owner->PlayerNumber();
+    return fsm.owner->lastAttackPlayer == player || (fsm.attackInfo && fsm.attackInfo->attackerNumber == player);
+}
+
+void HandleDeathEachGamePhase(const StateMachine& fsm) {
+    const DeathType cause = DeadState::CauseOfDeath(fsm);
+    if (cause == DeathType::SuddenDeath) ForfeitPoint(*fsm.owner->playerInfo);
+    if (fsm.owner->IsLocal()) ShowMessage(cause, fsm);
+}
+
+void PlayRobotDestroyEffect(const Vector3& position) {
+    Feedback::Effect(Effects::VFX_ExplosionRobot, position);
+    Feedback::Sound(Sounds::kExplosion);
+}
+
 }  // namespace
 
 REGISTER_TYPE(FallState, StateBase);
@@ -113,11 +129,7 @@ void DeadState::Describe(Description<DeadState>& type) {
 DeathType DeadState::CauseOfDeath(const StateMachine& fsm) {
     if (GameController::PhaseType() == Define::Phase::ResolutionTurn) return DeathType::Trap;
     if (GameController::PhaseType() == Define::Phase::SuddenDeath) return DeathType::SuddenDeath;
-
-    const int player = fsm.owner->PlayerNumber();
-    const bool isSelfKill =
-        fsm.owner->lastAttackPlayer == player || (fsm.attackInfo && fsm.attackInfo->attackerNumber == player);
-    if (!isSelfKill) return DeathType::KilledByOpponent;
+    if (!IsSelfKill(fsm)) return DeathType::KilledByOpponent;
     if (fsm.prevState.As<DamagedState>()) return DeathType::KillSelf;
     return fsm.prevState.As<FallState>() ? DeathType::FallSelf : DeathType::None;
 }
@@ -126,17 +138,14 @@ void DeadState::OnEnterState(StateMachine& fsm) const {
     Zarn_Robot& robot = *fsm.owner;
     LeavePlay(fsm);
     fsm.PlayClip("Dead");
-    Feedback::Effect(Effects::VFX_ExplosionRobot, robot.GetCenterPosition());
-    Feedback::Sound(Sounds::kExplosion);
+    PlayRobotDestroyEffect(robot.GetCenterPosition());
 
     // The scoring comes first: it asks whether the dummy gear is still on.
     CreditKill(fsm);
     robot.addOnsMgr->UseBombModule();
     robot.addOnsMgr->UseDummyGearModule();
 
-    const DeathType cause = CauseOfDeath(fsm);
-    if (cause == DeathType::SuddenDeath) ForfeitPoint(*robot.playerInfo);
-    if (robot.IsLocal()) ShowMessage(cause, fsm);
+    HandleDeathEachGamePhase(fsm);
     robot.GiveUpEverything();
 }
 

@@ -43,6 +43,10 @@ bool HasWaveToFire(const Zarn_Robot& robot) {
            (slots.IsHaveModuleCard(Card::SHOCKWAVE) || slots.IsHaveModuleCard(Card::REPULSIONBLAST));
 }
 
+bool IsBombPlaying(const Zarn_Robot& robot) {
+    return robot.timeBombInstance && robot.timeBombInstance->isPlaying;
+}
+
 // What the robot has been told to do.
 DECISION(OrderDecision, fsm.behavior.has_value());
 DECISION(MoveDecision, HasOrder(fsm, BehaviourType::Move));
@@ -63,7 +67,7 @@ DECISION(DamagedBySawblade, false);
 
 // What it waits for.
 DECISION(OthersAtRestDecision, AreOthersAtRest(fsm));
-DECISION(TimeBombPlayingDecision, fsm.owner->timeBombInstance&& fsm.owner->timeBombInstance->isPlaying);
+DECISION(TimeBombPlayingDecision, IsBombPlaying(*fsm.owner));
 DECISION(MoveDoneDecision, fsm.isDoneMove);
 DECISION(WalkToDoneDecision, fsm.isDoneWalkTo);
 DECISION(KnockbackDoneDecision, fsm.isDoneKnockback);

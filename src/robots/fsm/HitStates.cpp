@@ -49,7 +49,7 @@ void DamagedState::OnEnterState(StateMachine& fsm) const {
     // A blow without damage only repeats the last reaction.
     if (hit.damage != 0) {
         Feedback::Float(MSG3DEventType::hpDown, robot.PlayerNumber(), hit.damage);
-        fsm.prevDamagedAnimation = robot.TakeHits(hit.damage) > 0 ? "Damaged" : "Shield";
+        fsm.prevDamagedAnimation = GetAnimationClipName(robot.TakeHits(hit.damage));
         ForwardToAttacker(fsm);
     }
     fsm.PlayClip(fsm.prevDamagedAnimation);

@@ -6,6 +6,9 @@
 // Applies one of the pending hits.
 class DamagedState : public StateBase {
 public:
+    // For the hits that got past the shield.
+    static const char* GetAnimationClipName(int damage) { return damage > 0 ? "Damaged" : "Shield"; }
+
     void OnEnterState(StateMachine& fsm) const override;
     void OnExitState(StateMachine& fsm) const override;
 };

@@ -10,6 +10,7 @@ REGISTER_TYPE(SpawnState, StateBase);
 REGISTER_TYPE(IdleState, StateBase);
 
 void SpawnState::OnEnterState(StateMachine& fsm) const {
+    // The clip begins in the air: with a fade, the robot would first stand on its tile and jump up there.
     fsm.PlayClip("Spawn", 0);
 }
 

@@ -8,11 +8,14 @@
 #include "robots/Zarn_Robot.h"
 #include "robots/Zarn_Rotation.h"
 #include "robots/combat/KillbotMoveController.h"
+#include "robots/fsm/ICoAction.h"
 #include "robots/fsm/StateMachine.h"
 
 namespace {
 
-class KillbotMoveState : public StateBase {
+class KillbotMoveState : public StateBase, public ICoAction {
+    static constexpr float kStepReach = KillbotMoveController::kStepReach;
+
     void OnEnterState(StateMachine& fsm) const override {
         fsm.BeginActing();
         fsm.PlayClip("Movement");
@@ -21,7 +24,7 @@ class KillbotMoveState : public StateBase {
 
     void OnExitState(StateMachine& fsm) const override { fsm.isDoneMove = false; }
 
-    static Routine CoAction(StateMachine& fsm) {
+    Routine CoAction(StateMachine& fsm) const override {
         while (fsm.behavior->behaviourPoints > 0) {
             fsm.behavior->UsedBehaviourPoints(1);
             const Ref<Zarn_Tile> target = ChooseStep(fsm);
@@ -39,18 +42,26 @@ class KillbotMoveState : public StateBase {
         Vector3& direction = fsm.behavior->direction;
         const Ref<Zarn_Tile> target = GetSubTargetTile(fsm);
         if (target != fsm.owner->Tile()) direction = LevelDirection(position, target->Position());
-        if (KillbotMoveController::CanMoveNextTile(fsm, position, direction)) return target;
+        if (IsCanMoveNextTile(fsm, position, direction)) return target;
 
         const ArenaSection section = Board().GetTile(position, direction, 1)->arenaSection;
         direction = AngleAxis(Zarn_Rotation::GetAngleUsingSectionAndDirection(section, direction), kUp) * direction;
-        if (RayController(position, direction, KillbotMoveController::kStepReach, fsm.trapMask, {"Wall"}).Raycast()) {
+        if (RayController(position, direction, kStepReach, fsm.trapMask, {"Wall"}).Raycast()) {
             direction = -direction;
         }
         return Board().GetTile(position, direction, 1);
     }
 
+    static bool IsCanMoveNextTile(const StateMachine& fsm, const Vector3& position, const Vector3& direction) {
+        return KillbotMoveController::IsFloorSafe(position, direction) &&
+               !RayController(position, direction, kStepReach, fsm.trapMask, {}).Raycast();
+    }
+
+    // Along the floor.
+    static TileList SearchSomething(const StateMachine& fsm) { return KillbotMoveController::SearchNear(fsm, 0); }
+
     static Ref<Zarn_Tile> GetSubTargetTile(const StateMachine& fsm) {
-        const TileList seen = KillbotMoveController::SearchNear(fsm);
+        const TileList seen = SearchSomething(fsm);
         if (seen.empty()) return Board().GetTile(fsm.Position(), fsm.behavior->direction, 1);
         return std::ranges::min(seen, {},
                                 [&](Ref<Zarn_Tile> tile) { return Distance(fsm.Position(), tile->Position()); });

@@ -10,6 +10,7 @@
 #include "robots/Zarn_Robot.h"
 #include "robots/combat/AttackData.h"
 #include "robots/combat/KillbotMoveController.h"
+#include "robots/fsm/HitStates.h"
 #include "robots/fsm/StateMachine.h"
 #include "robots/modules/Zarn_ModuleCardExcutor.h"
 
@@ -27,7 +28,11 @@ class RobotMoveState : public StateBase {
         if (fsm.startTile) return fsm.moveController->Resume();
 
         fsm.startTile = fsm.owner->Tile();
-        SetOut(*fsm.owner, *fsm.behavior);
+        BlinkTileInAttackType(fsm);
+        if (Zarn_ModuleCardExcutor& slots = *fsm.owner->moduleCardExcutor;
+            CheckUseSteeringNozzleModule(slots, fsm.behavior->direction)) {
+            slots.UseCard(Card::STEERINGNOZZLE, MSG2DEventType::UseSteeringNozzle);
+        }
         if (fsm.owner->IsComputer()) {
             fsm.moveController = std::make_unique<KillbotMoveController>(fsm, fsm.moveSpeed);
         } else {
@@ -38,14 +43,18 @@ class RobotMoveState : public StateBase {
     void Action(StateMachine& fsm, float deltaTime) const override { fsm.moveController->Update(deltaTime); }
     void OnExitState(StateMachine& fsm) const override { fsm.isDoneMove = false; }
 
-    static void SetOut(Zarn_Robot& robot, const Zarn_RobotBehavior& order) {
+    static void BlinkTileInAttackType(const StateMachine& fsm) {
+        if (!fsm.owner->addOnsMgr->isHaveSawBlade) return;
+        Feedback::Blink(Board().GetTiles(fsm.Position(), fsm.behavior->direction, fsm.behavior->behaviourPoints));
+    }
+
+    static bool CheckUseSteeringNozzleModule(const Zarn_ModuleCardExcutor& slots, const Vector3& moveDir) {
+        return slots.IsHaveModuleCard(Card::STEERINGNOZZLE) && IsDiagonalDirection(moveDir);
+    }
+
+    static bool IsDiagonalDirection(const Vector3& direction) {
         constexpr float kStraight = 5;
-        if (robot.addOnsMgr->isHaveSawBlade) {
-            Feedback::Blink(Board().GetTiles(robot.Position(), order.direction, order.behaviourPoints));
-        }
-        if (Angle(order.direction, NearestAxis(order.direction)) > kStraight) {
-            robot.moduleCardExcutor->UseCard(Card::STEERINGNOZZLE, MSG2DEventType::UseSteeringNozzle);
-        }
+        return Angle(direction, NearestAxis(direction)) > kStraight;
     }
 };
 
@@ -177,8 +186,11 @@ class CollideWithRobotState : public StateBase {
         fsm.attackInfo.emplace(other.PlayerNumber(), 0, CameraShakeType::SawBlade, Card::SAWBLADE);
         robot.lastAttackPlayer = other.PlayerNumber();
         const int hits = robot.TakeHits(RangeFactor(record.behaviorPoints));
-        fsm.PlayClip(hits > 0 ? "Damaged" : "Shield");
+        fsm.PlayClip(DamagedState::GetAnimationClipName(hits));
+        PlaySawbladeHitEffect(robot);
+    }
 
+    static void PlaySawbladeHitEffect(const Zarn_Robot& robot) {
         Feedback::Effect(Effects::VFX_SawbladeHit, robot.GetCenterPosition() + robot.sceneObject->Forward());
         Zarn_ParticleManager::Instance->PlayParticle(Zarn_PrefabFactory::S->PopEffect(Effects::VFX_SawbladeMark), true,
                                                      robot.sceneObject);

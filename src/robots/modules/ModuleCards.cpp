@@ -1,5 +1,4 @@
-// The cards that do something of their own. The switchable ones differ only in their templates, and in the attack that
-// AttackFactory makes for them.
+// The nineteen cards. What a switchable one does is in the attack that AttackFactory makes for it.
 #include "engine/content/Description.h"
 #include "match/GameController.h"
 #include "robots/Board.h"
@@ -12,6 +11,20 @@ namespace {
 
 using AddOns = Zarn_RobotAddOnsManager;
 using Define::Effects;
+
+template <AttackType kType>
+class SwitchableModule : public IActiveModuleCard {
+    AttackType GetAttackType() const override { return kType; }
+};
+
+class Zarn_Module_CrossFire : public SwitchableModule<AttackType::Attack> {};
+class Zarn_Module_DoubleAttack : public SwitchableModule<AttackType::DoubleAttack> {};
+class Zarn_Module_Grenades : public SwitchableModule<AttackType::Throw> {};
+class Zarn_Module_PernerateAttack : public SwitchableModule<AttackType::Attack> {};
+class Zarn_Module_PowerBeam : public SwitchableModule<AttackType::Push> {};
+class Zarn_Module_TimeBomb : public SwitchableModule<AttackType::Throw> {};
+class Zarn_Module_Teleport : public SwitchableModule<AttackType::Teleport> {};
+class Zarn_Module_EMP : public SwitchableModule<AttackType::EMP> {};
 
 // Keeps one flag of its robot raised.
 template <bool AddOns::*kFlag>
@@ -129,6 +142,14 @@ class Zarn_Module_RepulsionBlast : public Zarn_ExtraModuleCard {
 
 }  // namespace
 
+REGISTER_TYPE(Zarn_Module_CrossFire, IActiveModuleCard);
+REGISTER_TYPE(Zarn_Module_DoubleAttack, IActiveModuleCard);
+REGISTER_TYPE(Zarn_Module_Grenades, IActiveModuleCard);
+REGISTER_TYPE(Zarn_Module_PernerateAttack, IActiveModuleCard);
+REGISTER_TYPE(Zarn_Module_PowerBeam, IActiveModuleCard);
+REGISTER_TYPE(Zarn_Module_TimeBomb, IActiveModuleCard);
+REGISTER_TYPE(Zarn_Module_Teleport, IActiveModuleCard);
+REGISTER_TYPE(Zarn_Module_EMP, IActiveModuleCard);
 REGISTER_TYPE(Zarn_Module_SteeringNozzle, IAddOnsModule);
 REGISTER_TYPE(Zarn_Module_Dodge, IAddOnsModule);
 REGISTER_TYPE(Zarn_Module_Hacking, IAddOnsModule);

@@ -32,10 +32,6 @@ void Zarn_ModuleCardBase::OnUseCard() {
     owner->moduleCardExcutor->DestroyCard(card);
 }
 
-void IActiveModuleCard::Describe(Description<IActiveModuleCard>& type) {
-    type.Field("attackType", &IActiveModuleCard::attackType);
-}
-
 void Zarn_ExtraModuleCard::ExtraModuleCardInit() {
     SetOff();
     StartRoutine(DelayedEnterCanUseState());

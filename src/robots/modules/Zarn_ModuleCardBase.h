@@ -44,12 +44,9 @@ public:
 // Switched on by the player, and carried out in place of the plain attack.
 class IActiveModuleCard : public Zarn_ModuleCardBase {
 public:
-    static void Describe(Description<IActiveModuleCard>& type);
-
     void SetOn() { activeType = kOn; }
     void SetOff() override { activeType = kOff; }
-
-    AttackType attackType = AttackType::Attack;
+    virtual AttackType GetAttackType() const = 0;
 };
 
 // Acts by itself for as long as it is held.

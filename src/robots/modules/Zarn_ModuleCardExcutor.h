@@ -41,6 +41,7 @@ public:
     std::vector<Ref<Zarn_ModuleCardBase>> GetCurEquipNormalCards() const;
     bool IsSlotFull() const;
     bool IsEquipCardInSlot(int slotNum) const;
+    static bool IsEquipCardInSlot(Ref<Zarn_ModuleCardBase> card) { return static_cast<bool>(card); }
     static bool IsCanUseThisCard(Ref<Zarn_ModuleCardBase> card, BehaviourType type);
 
     Slots curEquipedCards;

@@ -93,7 +93,7 @@ CardRef Zarn_ModuleDeck::DrawRandomModuleCard(ModuleType moduleType) const {
 }
 
 CardRef Zarn_ModuleDeck::GetModuleFromDeck(Card card) {
-    const CardRef copy = GetModuleCard(card);
+    const CardRef copy = SearchModuleFromDeck(card);
     std::erase(cards_, copy);
     return copy;
 }
@@ -104,6 +104,10 @@ void Zarn_ModuleDeck::ReturnModuleCard(CardRef moduleCard) {
 }
 
 CardRef Zarn_ModuleDeck::GetModuleCard(Card card) const {
+    return card == Card::NONE ? nullptr : SearchModuleFromDeck(card);
+}
+
+CardRef Zarn_ModuleDeck::SearchModuleFromDeck(Card card) const {
     const auto found = std::ranges::find_if(cards_, [card](CardRef copy) { return copy->card == card; });
     return found == cards_.end() ? nullptr : *found;
 }

@@ -39,6 +39,7 @@ public:
     void ReturnModuleCard(Ref<Zarn_ModuleCardBase> moduleCard);
     // The first copy, which stays in the deck.
     Ref<Zarn_ModuleCardBase> GetModuleCard(Card card) const;
+    Ref<Zarn_ModuleCardBase> SearchModuleFromDeck(Card card) const;
     bool IsHaveModuleCard(Card card) const { return static_cast<bool>(GetModuleCard(card)); }
     bool IsExistSpecificModuleInDeck(Ref<Zarn_ModuleCardBase> moduleCard) const;
 
