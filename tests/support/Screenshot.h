@@ -5,7 +5,8 @@
 
 #include "engine/platform/Offscreen.h"
 
-// Writes a PNG. For many pictures in a row, keep one engine::Offscreen instead.
+// Writes a PNG. Starting the renderer takes far longer than a picture, so it stays for the rest of the process.
 inline void SaveScreenshot(const std::string& path) {
-    engine::Offscreen().Save(path);
+    static auto* screen = new engine::Offscreen;
+    screen->Save(path);
 }
