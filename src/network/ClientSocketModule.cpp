@@ -55,6 +55,10 @@ bool ClientSocketModule::IsConnected() const {
     return clientSocket_ && clientSocket_->CurrentState() == ServerSocket::State::Connected;
 }
 
+Traffic ClientSocketModule::TrafficSoFar() const {
+    return clientSocket_ ? clientSocket_->TrafficSoFar() : Traffic{};
+}
+
 void ClientSocketModule::Classify(ByteView frame) {
     try {
         FrameReader reader(frame);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "foundation/util/SingleInstance.h"
+#include "network/Traffic.h"
 #include "wire/EPacketType.h"
 #include "wire/Protocol.h"
 
@@ -27,6 +28,7 @@ public:
     static void Close();
 
     bool IsConnected() const;
+    Traffic TrafficSoFar() const;
     // Runs the handler of one whole frame.
     void Classify(ByteView frame);
     // Files what follows the first frame in the buffer.

@@ -30,6 +30,9 @@ struct ServerSocket::Parts {
     Clock::time_point deadline = Clock::now() + kConnectTimeout;
     std::optional<std::error_code> outcome;
     std::atomic<State> state = State::Connecting;
+    int localPort = 0;
+    std::size_t bytesSent = 0;
+    std::atomic<std::size_t> bytesReceived = 0;
     std::thread receiver;
 };
 
@@ -48,6 +51,11 @@ ServerSocket::State ServerSocket::CurrentState() const {
     return parts_->state;
 }
 
+Traffic ServerSocket::TrafficSoFar() const {
+    if (parts_->state != State::Connected) return {};
+    return {parts_->localPort, parts_->bytesSent, parts_->bytesReceived};
+}
+
 void ServerSocket::WaitForConnection(std::chrono::milliseconds patience) {
     parts_->context.poll();
     parts_->context.run_for(patience);
@@ -56,6 +64,7 @@ void ServerSocket::WaitForConnection(std::chrono::milliseconds patience) {
         parts_->outcome = asio::error::timed_out;
     }
     if (*parts_->outcome) throw std::system_error(*parts_->outcome);
+    parts_->localPort = parts_->socket.local_endpoint().port();
     parts_->state = State::Connected;
 }
 
@@ -71,7 +80,7 @@ void ServerSocket::StartReceiving(std::function<void(Bytes)> onFrame) {
 }
 
 void ServerSocket::Send(ByteView frame) {
-    asio::write(parts_->socket, asio::buffer(frame.data(), frame.size()));
+    parts_->bytesSent += asio::write(parts_->socket, asio::buffer(frame.data(), frame.size()));
 }
 
 void ServerSocket::Parts::ReceiveUntilLost(const std::function<void(Bytes)>& onFrame) {
@@ -88,6 +97,7 @@ void ServerSocket::Parts::ReceiveUntilLost(const std::function<void(Bytes)>& onF
             if (FrameReader(*frame).Type() == EPacketType::DisConnectedPacket) return;
             onFrame(std::move(*frame));
         }
+        bytesReceived += count;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "network/Traffic.h"
 #include "wire/Protocol.h"
 
 class ServerSocket {
@@ -24,6 +25,7 @@ public:
     ~ServerSocket();
 
     State CurrentState() const;
+    Traffic TrafficSoFar() const;
     // Lets the attempt go on for at most this long. Throws when it has failed, or has taken too long in all.
     void WaitForConnection(std::chrono::milliseconds patience);
     // The callback runs on the receive thread, for every whole frame but the disconnect message.

@@ -21,6 +21,7 @@ Client::Client(ClientOptions options) : hand([this] { Step(); }), options_(std::
     engine_ = std::make_unique<Engine>(options_.engine);
     Log::SetObserver([this](Log::Level level, std::string_view line) {
         if (options_.printLog) fmt::print("{}\n", line);
+        if (options_.onLog) options_.onLog(level, line);
         if (level != Log::Level::Error) return;
         const std::lock_guard lock(errorsLock_);
         errors_.emplace_back(line);
@@ -71,7 +72,15 @@ void Client::WaitForScene(std::string_view name) {
 void Client::Screenshot(std::string_view name) {
     if (!TakesScreenshots()) return;
     std::filesystem::create_directories(options_.screenshotFolder);
-    if (!offscreen_) offscreen_ = std::make_unique<Offscreen>();
-    offscreen_->Save(
+    Screen().Save(
         fmt::format("{}/{}{:03}-{}.png", options_.screenshotFolder, options_.screenshotPrefix, ++screenshots_, name));
+}
+
+void Client::Draw() {
+    Screen().Draw();
+}
+
+Offscreen& Client::Screen() {
+    if (!offscreen_) offscreen_ = std::make_unique<Offscreen>();
+    return *offscreen_;
 }

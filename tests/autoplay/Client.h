@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "support/Hand.h"
 
 namespace CLI {
@@ -36,6 +37,8 @@ struct ClientOptions {
     // Begins each picture's file name.
     std::string screenshotPrefix;
     bool printLog = false;
+    // Hears every line of the game's log, on whichever thread writes it.
+    std::function<void(engine::Log::Level, std::string_view)> onLog;
 
     // --size, --language, --screenshots and --log.
     void AddFlags(CLI::App& app);
@@ -63,8 +66,11 @@ public:
     bool TakesScreenshots() const { return !options_.screenshotFolder.empty(); }
     // Numbered in the order taken. Runs no frame, so a match goes the same way with and without pictures.
     void Screenshot(std::string_view name);
+    // Draws the present frame, as a window would.
+    void Draw();
 
 private:
+    engine::Offscreen& Screen();
     void ThrowOnFailure();
 
     ClientOptions options_;

@@ -6,6 +6,7 @@
 #include "autoplay/MatchInspection.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Ui.h"
+#include "foundation/ui/Zarn_DontDestroyPanel.h"
 #include "match/GameController.h"
 #include "match/Playfield.h"
 #include "match/Zarn_PlayerInfo.h"
@@ -26,6 +27,10 @@ constexpr float kChanceOfWhim = 0.2F;
 
 bool IsCurrent(Ref<PhaseBase> phase) {
     return phase && GameController::instance && GameController::instance->CurrentPhase() == phase;
+}
+
+bool IsReconnecting() {
+    return Zarn_DontDestroyPanel::S->ErrorPanel->sceneObject->IsActive();
 }
 
 TileList BlinkingTiles() {
@@ -93,7 +98,7 @@ void MatchPlayer::PlayPhase(Ref<PhaseBase> phase) {
     const bool takesPart = !onPhase || onPhase(type);
     if (takesPart && IsCurrent(phase)) {
         if (type == Phase::PlaceRobot) Place(phase);
-        if (type == Phase::SelectBehaviour) ChooseBehaviour();
+        if (type == Phase::SelectBehaviour) ChooseBehaviour(phase);
         if (type == Phase::SelectRange) ChooseRange(phase);
     }
     Watch(phase);
@@ -105,14 +110,14 @@ void MatchPlayer::Place(Ref<PhaseBase> phase) {
     if (!offered.empty()) TouchTile(random_.Pick(offered));
 }
 
-void MatchPlayer::ChooseBehaviour() {
-    client_.hand.WaitFor("Move");
+void MatchPlayer::ChooseBehaviour(Ref<PhaseBase> phase) {
+    if (!WaitForButtons(phase)) return;
     Screenshot();
     for (const Ref<Zarn_ModuleBtn>& slot : Zarn_PlayerUI::S->moduleBtns) {
         if (slot->curModuleCard && slot->curModuleCard->skillType == SkillType::Active && Chance(kChanceOfCard)) {
             // The buttons slide in.
             client_.Wait(0.5F);
-            client_.hand.Tap(slot->sceneObject);
+            if (WaitForButtons(phase)) client_.hand.Tap(slot->sceneObject);
             return;
         }
     }
@@ -136,10 +141,19 @@ void MatchPlayer::Watch(Ref<PhaseBase> phase) {
     }
 }
 
+bool MatchPlayer::WaitForButtons(Ref<PhaseBase> phase) {
+    client_.WaitUntil(
+        "the behaviour buttons", [phase] { return !IsCurrent(phase) || Hand::CanTap("Move"); }, patience);
+    return IsCurrent(phase);
+}
+
 TileList MatchPlayer::WaitForOffer(Ref<PhaseBase> phase) {
     client_.WaitUntil(
         "a highlighted tile", [phase] { return !IsCurrent(phase) || !BlinkingTiles().empty(); }, patience);
     if (IsCurrent(phase)) WaitForStillCamera();
+    // The overlay of a lost connection covers the board.
+    client_.WaitUntil(
+        "the connection", [phase] { return !IsCurrent(phase) || !IsReconnecting(); }, patience);
     if (!IsCurrent(phase)) return {};
     Screenshot();
     return BlinkingTiles();

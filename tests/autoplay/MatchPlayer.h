@@ -40,11 +40,12 @@ public:
 private:
     void PlayPhase(Ref<PhaseBase> phase);
     void Place(Ref<PhaseBase> phase);
-    void ChooseBehaviour();
+    void ChooseBehaviour(Ref<PhaseBase> phase);
     void ChooseRange(Ref<PhaseBase> phase);
     void Watch(Ref<PhaseBase> phase);
 
-    // Empty if the phase ends first.
+    // False, or empty, if the phase ends first.
+    bool WaitForButtons(Ref<PhaseBase> phase);
     TileList WaitForOffer(Ref<PhaseBase> phase);
     void WaitForStillCamera();
     bool Chance(float probability) { return random_.Value() < probability; }

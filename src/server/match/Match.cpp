@@ -172,7 +172,8 @@ void Match::EndRound() {
 void Match::CompareOutcomes(const Seat& host) {
     bool isAgreed = true;
     for (const Seat& seat : seats_) {
-        if (!seat.IsPresent()) continue;
+        if (!seat.IsPresent() || &seat == &host) continue;
+        ++context_.statistics.comparisons;
         if (const auto difference = seat.round.outcome->DifferenceFrom(*host.round.outcome)) {
             Log::Error("Match {}, round {}: players {} and {} disagree on {}", id_, board_.round + 1, host.number,
                        seat.number, *difference);

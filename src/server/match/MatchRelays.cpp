@@ -77,6 +77,7 @@ void Match::SupplyPlacements() {
             if (other.round.placedTile) taken.push_back(*other.round.placedTile);
         }
         Log::Info("Match {}: nobody placed the robot of player {}", id_, seat.number);
+        ++context_.statistics.omissions;
         PlaceRobot(seat, DrawStartTile(context_, map_, board_, seat.number, taken));
     }
 }
@@ -85,6 +86,7 @@ void Match::SupplyOrders() {
     for (Seat& seat : seats_) {
         if (seat.round.hasOrder) continue;
         Log::Info("Match {}: nobody gave player {} an order", id_, seat.number);
+        ++context_.statistics.omissions;
         Order(seat, 0, kNoDirection, BehaviourType::None);
     }
 }
