@@ -1,6 +1,4 @@
 // The whole game against the real server, by touch. The server's side is read from its database.
-#include <gmock/gmock.h>
-
 #include "game/MenuTest.h"
 #include "network/PacketTransmission.h"
 #include "server/account/Database.h"
@@ -102,7 +100,6 @@ TEST_F(ShopVisitTest, ANewAccountBuysOneOfEachKindIsRefusedWhenShortAndKeepsItAl
     ExpectBalance({415, 0, 8});
 
     hand.Tap("Divezo Rusty/Buy_Btn");
-    Look("more skins");
     hand.Tap("BuyProduct_Popup/Yes_Btn");
     hand.WaitFor("PurchaseFail_Popup");
     Look("refused");
@@ -171,9 +168,13 @@ class EmptyBatteryVisitTest : public ShopVisitTest {
 protected:
     EmptyBatteryVisitTest() : ShopVisitTest({"newAccount.battery=1"}) {}
 
-    void StayAway(int seconds) {
+    void PassOnServer(int seconds) {
         AwaitAnswers();
         database.Run("UPDATE accounts SET charge_start = charge_start - ?", seconds);
+    }
+
+    void StayAway(int seconds) {
+        PassOnServer(seconds);
         ComeBack();
         walk.Await("the catch-up", [] { return BatteryCharge::Instance()->isLoadedLastTimerStartTime; });
     }
@@ -185,6 +186,13 @@ TEST_F(EmptyBatteryVisitTest, RechargesAcrossARestartAndEarnsTheSameTimeOnlyOnce
     ExpectBalance({500, 50, 3});
     StayAway(0);
     ExpectBalance({500, 50, 3});
+
+    // The rest of the period, in the lobby.
+    PassOnServer(1800);
+    BatteryCharge::Instance()->timer.SetTime(0.5);
+    Step(40);
+    EXPECT_EQ(Player()->batteryCount, 4);
+    ExpectBalance({500, 50, 4});
     StayAway(10 * 2400);
     ExpectBalance({500, 50, 5});
 }
