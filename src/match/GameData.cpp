@@ -1,7 +1,7 @@
 #include "match/GameData.h"
 
 #include "engine/core/Random.h"
-#include "match/MatchMode.h"
+#include "foundation/options/MatchMode.h"
 
 int GameData::KillbotBehaviourPoints() const {
     constexpr int kShortMove = 2;

@@ -1,8 +1,8 @@
 #include "match/MatchSteps.h"
 
 #include "engine/scene/Scenes.h"
+#include "foundation/options/MatchMode.h"
 #include "match/GameController.h"
-#include "match/MatchMode.h"
 #include "match/Playfield.h"
 #include "match/Zarn_PlayerManager.h"
 #include "match/phases/GameOver.h"

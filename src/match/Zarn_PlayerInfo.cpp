@@ -1,8 +1,8 @@
 #include "match/Zarn_PlayerInfo.h"
 
 #include "engine/content/Description.h"
+#include "foundation/options/MatchMode.h"
 #include "match/GameController.h"
-#include "match/MatchMode.h"
 #include "match/Zarn_GamePlayData.h"
 #include "match/Zarn_PlayerManager.h"
 #include "network/PacketTransmission.h"

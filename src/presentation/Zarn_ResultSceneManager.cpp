@@ -10,8 +10,8 @@
 #include "engine/ui/Sprite.h"
 #include "foundation/data/Zarn_PlayerData.h"
 #include "foundation/managers/Managers.h"
+#include "foundation/options/MatchMode.h"
 #include "frontend/lobby/Zarn_ModelRobot.h"
-#include "match/MatchMode.h"
 #include "match/Zarn_GamePlayData.h"
 #include "presentation/sound/Zarn_SoundManager.h"
 

@@ -1,5 +1,4 @@
-// Every key that the game keeps in the settings store, and the values that are read all over. What kind of
-// match they select is in match/MatchMode.h.
+// Every key that the game keeps in the settings store, and the values that are read all over.
 #pragma once
 
 #include <string>

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "foundation/managers/Managers.h"
-#include "match/MatchMode.h"
+#include "foundation/options/MatchMode.h"
 #include "presentation/hud/Zarn_GMUI.h"
 
 REGISTER_TYPE(Exit_Popup, UI_Popup);

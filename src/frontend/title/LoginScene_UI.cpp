@@ -8,9 +8,9 @@
 #include "foundation/data/Zarn_PlayerData.h"
 #include "foundation/managers/Managers.h"
 #include "foundation/options/LocalSettings.h"
+#include "foundation/options/MatchMode.h"
 #include "frontend/title/AccountPopups.h"
 #include "frontend/title/SignIn.h"
-#include "match/MatchMode.h"
 #include "network/PacketTransmission.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "arena/Zarn_ArenaSetter.h"
+#include "foundation/options/MatchMode.h"
 #include "match/GameController.h"
 #include "match/GameStateDataSet.h"
-#include "match/MatchMode.h"
 #include "match/MatchSteps.h"
 #include "match/Playfield.h"
 #include "match/SimulationObserver.h"

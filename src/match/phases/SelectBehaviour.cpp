@@ -1,7 +1,7 @@
 #include "match/phases/SelectBehaviour.h"
 
+#include "foundation/options/MatchMode.h"
 #include "match/GameController.h"
-#include "match/MatchMode.h"
 #include "match/MatchSteps.h"
 #include "match/Playfield.h"
 #include "match/Zarn_PlayerManager.h"

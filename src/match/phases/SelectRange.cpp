@@ -2,9 +2,9 @@
 
 #include "arena/Zarn_ArenaSetter.h"
 #include "arena/camera/CameraMovement.h"
+#include "foundation/options/MatchMode.h"
 #include "foundation/util/Zarn_Utils.h"
 #include "match/GameController.h"
-#include "match/MatchMode.h"
 #include "match/MatchSteps.h"
 #include "match/Playfield.h"
 #include "match/SimulationObserver.h"

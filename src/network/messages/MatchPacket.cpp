@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "arena/Zarn_ArenaSetter.h"
+#include "foundation/options/MatchMode.h"
 #include "foundation/util/Zarn_Utils.h"
 #include "match/GameController.h"
-#include "match/MatchMode.h"
 #include "match/Zarn_PlayerManager.h"
 
 GameController& MatchPacket::Game() {

@@ -2,8 +2,8 @@
 
 #include "engine/content/Description.h"
 #include "engine/ui/Button.h"
+#include "foundation/options/MatchMode.h"
 #include "match/GameController.h"
-#include "match/MatchMode.h"
 #include "match/Zarn_PlayerInfo.h"
 #include "match/phases/SelectBehaviour.h"
 #include "network/PacketTransmission.h"

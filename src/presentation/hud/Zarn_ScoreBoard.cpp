@@ -3,7 +3,7 @@
 #include "engine/content/Description.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "match/MatchMode.h"
+#include "foundation/options/MatchMode.h"
 #include "match/tutorial/Zarn_TutorialManager.h"
 
 REGISTER_TYPE(Zarn_ScoreBoard, Component);

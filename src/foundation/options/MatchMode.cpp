@@ -1,4 +1,4 @@
-#include "match/MatchMode.h"
+#include "foundation/options/MatchMode.h"
 
 #include "foundation/options/LocalSettings.h"
 
