@@ -106,6 +106,12 @@ TEST_F(ShopVisitTest, ANewAccountBuysOneOfEachKindIsRefusedWhenShortAndKeepsItAl
     hand.Tap("PurchaseFail_Popup/Ok_Btn");
     ExpectBalance({415, 0, 8});
 
+    // The back key closes a popup before it leaves the shop.
+    hand.Tap("Option_Btn");
+    hand.WaitFor("SystemOption_Popup");
+    hand.PressBack();
+    Step(120);
+    EXPECT_TRUE(Hand::CanTap("Gold_Btn"));
     hand.PressBack();
     walk.WaitForLobby();
     ExpectBalance({415, 0, 8});
