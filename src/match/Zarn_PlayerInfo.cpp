@@ -83,7 +83,7 @@ void Zarn_PlayerInfo::OnKillRobot(Ref<Zarn_Robot> other) {
         victim->SetVictoryPoint(victim->vp - 1);
         PacketTransmission::SendVictoryPointPacket(victim->playerNumber, victim->vp);
     }
-    if (takesVictimsPoint || !victim->IsComputer()) ReportKill(victim->playerNumber);
+    ReportKill(victim->playerNumber);
     hud->Create3DMsg(MSG3DEventType::PointUp, this, 1);
 }
 

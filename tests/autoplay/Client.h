@@ -29,6 +29,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+inline void Ensure(bool holds, const std::string& otherwise) {
+    if (!holds) throw PlayFailure(otherwise);
+}
+
 struct ClientOptions {
     // Without content roots, the game's own are used.
     engine::EngineOptions engine;

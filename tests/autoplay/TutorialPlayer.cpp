@@ -27,19 +27,17 @@ constexpr float kFlightSeconds = 1.1F;
 constexpr int kMatchExplanations = 19;
 constexpr int kExplanations = 23;
 
-// As each round's behaviour is asked for: the player's points, then tile/hits of players 1, 2 and 4.
+// As each round's behaviour is asked for: the player's points and tile, then tile/hits of each rival. The player's own
+// hits vary, since a Rirorar dodges.
 constexpr std::array<std::string_view, TutorialScript::kLastRound> kStory{
-    "0: 13/0 37/1 43/1", "0: 40/0 39/1 41/1", "1: 40/1 39/1 43/1", "1: 49/0 39/2 43/2", "1: 58/0 49/2 43/1",
+    "0: 13 37/1 43/1", "0: 40 39/1 41/1", "1: 40 39/1 43/1", "1: 49 39/2 43/2", "1: 58 49/2 43/1",
 };
-
-void Require(bool holds, const std::string& otherwise) {
-    if (!holds) throw PlayFailure(otherwise);
-}
 
 std::string Situation() {
     std::string text = fmt::format("{}:", Playfield::LocalPlayer()->vp);
     for (const Ref<Zarn_Robot>& robot : Playfield::Robots()) {
-        text += fmt::format(" {}/{}", robot->Tile()->tileIndex, robot->HitCount());
+        text += fmt::format(" {}", robot->Tile()->tileIndex);
+        if (robot->IsComputer()) text += fmt::format("/{}", robot->HitCount());
     }
     return text;
 }
@@ -78,14 +76,14 @@ void TutorialPlayer::Play(RobotType robot) {
 void TutorialPlayer::PlayMatch(RobotType robot) {
     const std::int64_t deadline = client_.Frames() + Time::FramesFor(kLongestMatchSeconds);
     while (GameController::PhaseType() != Phase::GameOver) {
-        Require(client_.Frames() < deadline, "the tutorial has stalled");
+        Ensure(client_.Frames() < deadline, "the tutorial has stalled");
         TakeStep();
     }
     const Ref<Zarn_PlayerInfo> player = Playfield::LocalPlayer();
-    Require(player->robotType == robot, "the player has another robot than the chosen one");
-    Require(GameController::instance->gameData.winner == player->playerNumber, "the player has not won");
-    Require(TutorialData::S->curTutorialIdx == kMatchExplanations, "an explanation was left out");
-    Require(cardRound != kScriptedCardRound || player->vp == GameData::kWinningPoints, "the points do not add up");
+    Ensure(player->robotType == robot, "the player has another robot than the chosen one");
+    Ensure(GameController::instance->gameData.winner == player->playerNumber, "the player has not won");
+    Ensure(TutorialData::S->curTutorialIdx == kMatchExplanations, "an explanation was left out");
+    Ensure(cardRound != kScriptedCardRound || player->vp == GameData::kWinningPoints, "the points do not add up");
     client_.Wait(2);
     client_.Screenshot("victory");
 }
@@ -135,38 +133,38 @@ void TutorialPlayer::ReadExplanation() {
     client_.hand.PressBack();
     client_.hand.Tap("TutorialExplaination_Popup/BG");
     client_.hand.WaitFor("TapHint");
-    Require(TutorialData::S->curTutorialIdx == index, "a tap during the typing has skipped an explanation");
+    Ensure(TutorialData::S->curTutorialIdx == index, "a tap during the typing has skipped an explanation");
     client_.Screenshot(fmt::format("explanation{:02}", index));
     CheckLayout(index);
 
     client_.hand.Tap("TutorialExplaination_Popup/BG");
     const int next = TutorialData::S ? TutorialData::S->curTutorialIdx : kExplanations;
-    Require(next == index + 1, "the closing tap has not led to the next explanation");
+    Ensure(next == index + 1, "the closing tap has not led to the next explanation");
     client_.WaitUntil("the explanation to close", [popup] { return !popup; });
 }
 
 void TutorialPlayer::CheckLayout(int index) const {
     const Ref<TutorialExplaination_Popup> popup = Explanation();
     const std::vector<std::string> flaws = Ui::TextFlaws(popup->sceneObject);
-    Require(flaws.empty(), fmt::format("explanation {}: {}", index, fmt::join(flaws, "; ")));
+    Ensure(flaws.empty(), fmt::format("explanation {}: {}", index, fmt::join(flaws, "; ")));
 
     const Ref<TutorialExplainPopupSetupData> data = TutorialData::S->datas.at(index);
     if (!data->isNeedArrow || cardRound != kScriptedCardRound) return;
     const std::optional<Rect> target = data->ArrowTarget();
-    Require(target.has_value(), fmt::format("explanation {} has nothing to point at", index));
+    Ensure(target.has_value(), fmt::format("explanation {} has nothing to point at", index));
     const Rect screen{{0, 0}, Application::ScreenSize()};
     const Rect window = Ui::ScreenRect(popup->bgSprite->sceneObject);
-    Require(screen.Contains(target->Center()) && !window.Contains(target->Center()) && screen.Within(window) == window,
-            fmt::format("explanation {} or what it points at is out of view", index));
+    Ensure(screen.Contains(target->Center()) && !window.Contains(target->Center()) && screen.Within(window) == window,
+           fmt::format("explanation {} or what it points at is out of view", index));
 }
 
 void TutorialPlayer::ChooseBehaviour(int round) {
     if (cardRound == kScriptedCardRound || round <= kScriptedCardRound) {
-        Require(Situation() == kStory.at(round - 1), fmt::format("round {} begins with {}", round, Situation()));
+        Ensure(Situation() == kStory.at(round - 1), fmt::format("round {} begins with {}", round, Situation()));
     }
     const BehaviourType offered = TutorialScript::Of(round).offered;
     for (const BehaviourType kind : {BehaviourType::Move, BehaviourType::Attack}) {
-        Require(Hand::CanTap(EnumName(kind)) == (kind == offered), EnumName(kind) + " is not as the script has it");
+        Ensure(Hand::CanTap(EnumName(kind)) == (kind == offered), EnumName(kind) + " is not as the script has it");
     }
     if ((round == kScriptedCardRound || round == cardRound) && CardButton())
         client_.hand.Tap(CardButton());

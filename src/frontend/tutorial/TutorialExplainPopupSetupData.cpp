@@ -12,8 +12,9 @@
 
 namespace {
 
-// Just above what lies on a tile.
-constexpr float kHeightOverTile = 3;
+constexpr float kTileTop = 2.2F;
+// Over a robot or a floating kit.
+constexpr float kTileContentTop = 4.5F;
 
 Rect Around(Vector2 point) {
     return {point, point};
@@ -38,6 +39,7 @@ REGISTER_TYPE(TutorialExplainPopupSetupData, DataAsset);
 void TutorialExplainPopupSetupData::Describe(Description<TutorialExplainPopupSetupData>& type) {
     using Data = TutorialExplainPopupSetupData;
     type.Field("keyForLocalize", &Data::keyForLocalize)
+        .Field("picture", &Data::picture)
         .Field("width", &Data::width)
         .Field("height", &Data::height)
         .Field("windowAnchor", &Data::windowAnchor)
@@ -54,8 +56,9 @@ void TutorialExplainPopupSetupData::Describe(Description<TutorialExplainPopupSet
 std::optional<Rect> TutorialExplainPopupSetupData::ArrowTarget() const {
     if (!isNeedArrow) return std::nullopt;
     if (arrowTile) {
-        const Vector3 tile = Zarn_ArenaSetter::S->GetTileByIdx(*arrowTile)->Position();
-        return Around(Camera::Main()->WorldToScreen(tile + kUp * kHeightOverTile));
+        const Ref<Zarn_Tile> tile = Zarn_ArenaSetter::S->GetTileByIdx(*arrowTile);
+        const float height = tile->GetRobotInTile() || tile->isHaveRepairKit ? kTileContentTop : kTileTop;
+        return Around(Camera::Main()->WorldToScreen(tile->Position() + kUp * height));
     }
     if (!arrowCard && arrowWidget.empty()) return Around(Ui::ToPixels(arrowAnchor * Ui::kDesignSize));
 

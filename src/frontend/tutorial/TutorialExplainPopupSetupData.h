@@ -14,6 +14,8 @@ public:
     static void Describe(Description<TutorialExplainPopupSetupData>& type);
 
     std::string keyForLocalize;
+    // Beside the text: the coach, or a thing that is hard to make out on the board.
+    std::string picture = "ZarnPic";
     int width = 1040;
     int height = 264;
     // From the centre, in shares of the design size. By default below the rows of the board where the story plays.

@@ -1,26 +1,39 @@
 #include "frontend/tutorial/TutorialExplaination_Popup.h"
 
+#include "arena/Zarn_ArenaSetter.h"
 #include "engine/content/Description.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "foundation/managers/Managers.h"
+#include "match/Playfield.h"
 #include "match/tutorial/TutorialData.h"
 #include "presentation/hud/Zarn_GMUI.h"
+#include "presentation/hud/Zarn_RobotPanel.h"
+#include "robots/Zarn_Robot.h"
 
 namespace {
 
 enum class Labels { GuideLabel };
-enum class SceneObjects { BlockBG, BG, ArrowSpriteAnimation, TapHint };
+enum class SceneObjects { BlockBG, BG, ArrowSpriteAnimation, TapHint, Frame, Picture };
 
 constexpr float kSecondsPerStep = 0.03F;
 // What the arrow needs above its target. With less, it points up from below.
 constexpr float kArrowRoom = 150;
 constexpr float kBobHeight = 16;
 constexpr float kBobSpeed = 48;
+constexpr float kFrameMargin = 8;
 
 void LetTapsReachBoard(bool reach) {
     if (Zarn_GMUI::S) Zarn_GMUI::S->_3dObjectInteractable = reach;
+}
+
+// They float over the tiles behind their robots.
+void ShowRobotPanels(bool show) {
+    if (!Zarn_ArenaSetter::S) return;
+    for (const Ref<Zarn_Robot>& robot : Playfield::Robots()) {
+        if (robot->panel) Ui::SetAlpha(robot->panel->sceneObject, show ? 1 : 0);
+    }
 }
 
 }  // namespace
@@ -46,6 +59,7 @@ void TutorialExplaination_Popup::SetWindow(Ref<TutorialExplainPopupSetupData> da
     if (!isInit) Init();
     data_ = data;
     texts = Localized(data->keyForLocalize);
+    GetSceneObject(SceneObjects::Picture)->Get<Sprite>()->SetName(data->picture);
     guideLabel->fontSize = data->fontSize;
     bgSprite->SetSize(Vector2(data->width, data->height));
 
@@ -56,6 +70,7 @@ void TutorialExplaination_Popup::SetWindow(Ref<TutorialExplainPopupSetupData> da
 
     bgButton->SetEnabled(data->isButton);
     blockBGBtn->SetEnabled(data->isButton);
+    if (data->arrowTile) ShowRobotPanels(false);
     ShowText(data);
     OnUpdate();
 }
@@ -66,9 +81,17 @@ void TutorialExplaination_Popup::OnUpdate() {
 
     const std::optional<Rect> target = data_->ArrowTarget();
     spriteAnimation->SetActive(target.has_value());
-    if (!target) return;
-    const Vector2 top = Ui::ToUnits(target->At(ShareOf(Align::Top)));
-    const Vector2 bottom = Ui::ToUnits(target->At(ShareOf(Align::Bottom)));
+    GetSceneObject(SceneObjects::Frame)->SetActive(target && !target->IsEmpty());
+    if (target) PointAt({Ui::ToUnits(target->min) - kFrameMargin, Ui::ToUnits(target->max) + kFrameMargin});
+}
+
+void TutorialExplaination_Popup::PointAt(const Rect& target) const {
+    const Ref<SceneObject> frame = GetSceneObject(SceneObjects::Frame);
+    frame->SetLocalPosition({target.Center(), 0});
+    frame->Get<Sprite>()->SetSize(target.Size());
+
+    const Vector2 top = target.At(ShareOf(Align::Top));
+    const Vector2 bottom = target.At(ShareOf(Align::Bottom));
     const bool fitsAbove = top.y + kArrowRoom <= Ui::ViewSize().y / 2;
     const Vector2 bob{0, PingPong(Time::Seconds() * kBobSpeed, kBobHeight)};
     spriteAnimation->SetLocalPosition({fitsAbove ? top + bob : bottom - bob, 0});
@@ -93,4 +116,8 @@ void TutorialExplaination_Popup::OnClickButton() {
     TutorialData::S->isOnTutorialPopup = false;
     LetTapsReachBoard(true);
     ClosePopupUI();
+}
+
+void TutorialExplaination_Popup::OnClose() {
+    if (data_ && data_->arrowTile) ShowRobotPanels(true);
 }

@@ -21,10 +21,12 @@ public:
     void SetWindow(Ref<TutorialExplainPopupSetupData> data);
     void ShowText(Ref<TutorialExplainPopupSetupData> data) { StartRoutine(FlowText(data)); }
     void OnClickButton();
+    void OnClose() override;
 
 private:
     // The arrow follows its target, which moves with the camera and with the window's size.
     void OnUpdate() override;
+    void PointAt(const Rect& target) const;
     Routine FlowText(Ref<TutorialExplainPopupSetupData> data);
 
     Ref<TutorialExplainPopupSetupData> data_;

@@ -59,6 +59,7 @@ void Zarn_RobotPanel::IDSet(int playerNumber) {
     const Ref<Zarn_PlayerInfo> player = Zarn_PlayerManager::S->GetPlayerByPlayerNumber(playerNumber);
     if (!player) return;
     IDLabel->SetText(Label::Escape(player->nickName));
+    IDLabel->sceneObject->SetActive(!player->IsLocal());
     ownMark->SetActive(player->IsLocal());
 }
 

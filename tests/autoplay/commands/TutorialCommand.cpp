@@ -1,13 +1,10 @@
 #include <CLI/CLI.hpp>
 
-#include "app/startup/Startup.h"
 #include "autoplay/Command.h"
-#include "autoplay/MatchInspection.h"
 #include "autoplay/TutorialPlayer.h"
+#include "autoplay/party/Party.h"
 #include "foundation/Common.h"
-#include "game/MenuWalk.h"
 #include "match/tutorial/TutorialScript.h"
-#include "server/host/TcpServer.h"
 
 namespace {
 
@@ -33,25 +30,19 @@ public:
 
 private:
     bool Play(const std::string& robot, int cardRound) const {
-        ClientOptions options = options_;
-        options.screenshotPrefix = fmt::format("{}{}-", robot, cardRound);
-        const server::TcpServer host(
-            {server::Settings::Load(Startup::ContentRoots().front() + "/" + server::Settings::kFile)});
-        Client client(options);
-        fmt::print("{}, with the card in round {}: ", robot, cardRound);
-        try {
-            Startup::BeginGame(fmt::format("127.0.0.1:{}", host.Port()));
-            MenuWalk(client.hand, [&client] { client.Step(); }).SignIn("Newcomer");
-            TutorialPlayer player(client);
+        PartyOptions options;
+        options.client = options_;
+        options.client.screenshotPrefix = fmt::format("{}{}-", robot, cardRound);
+        const PartyResult result = PlayParty(options, [&](Guest& guest) {
+            guest.Menus().SignIn(guest.nickname);
+            TutorialPlayer player(guest.Game());
             player.cardRound = cardRound;
             player.Play(*EnumFromName<RobotType>(robot));
-            fmt::print("done after {} frames\n", client.Frames());
-            return true;
-        } catch (const std::exception& error) {
-            fmt::print("FAILED: {}\n{}\n", error.what(), MatchInspection::Describe());
-            client.Screenshot("failure");
-            return false;
-        }
+        });
+        fmt::print("{}, with the card in round {}: {}\n", robot, cardRound,
+                   result.failure.empty() ? fmt::format("done after {} frames", result.frames) : result.failure);
+        std::fflush(stdout);
+        return result.failure.empty();
     }
 
     ClientOptions options_;
