@@ -181,7 +181,7 @@ void MatchPlayer::Leave() {
 }
 
 void MatchPlayer::Screenshot() {
-    if (!client_.TakesScreenshots()) return;
+    if (!takesPictures || !client_.TakesScreenshots()) return;
     client_.Screenshot(
         fmt::format("round{}-{}", GameController::instance->gameData.round, EnumName(GameController::PhaseType())));
 }

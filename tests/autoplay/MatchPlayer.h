@@ -27,6 +27,8 @@ public:
     int lastRound = 20;
     // A phase that takes longer, in game seconds, is a stall.
     float patience = 120;
+    // Of every phase, if the client takes any.
+    bool takesPictures = true;
     // Called as each phase begins. On false the player sits that phase out.
     std::function<bool(Define::Phase)> onPhase;
 

@@ -11,7 +11,7 @@
 namespace {
 
 enum class Buttons { Exit_Btn, Start_Btn };
-enum class SceneObjects { InviteItemRoot, Starting };
+enum class SceneObjects { InviteItemRoot, Block, Background, Starting };
 enum class Labels { OnlyHost_Label, Empty_Label };
 
 constexpr float kSecondsBetweenLists = 3;
@@ -137,5 +137,7 @@ void CustomRoom_Popup::AllowInviting(const std::string& nickname) const {
 
 void CustomRoom_Popup::Lock() {
     ignoreBackBtn = true;
+    GetSceneObject(SceneObjects::Block)->SetActive(false);
+    GetSceneObject(SceneObjects::Background)->SetActive(false);
     GetSceneObject(SceneObjects::Starting)->SetActive(true);
 }

@@ -38,7 +38,7 @@ public:
     // Replaces the list, and asks the server for the next one a little later.
     void SetInviteInfo(Zarn_PlayerData::Profiles onlineFriends);
     void AllowInviting(const std::string& nickname) const;
-    // The match is beginning: there is no way out any more.
+    // The match is beginning: the window gives way to the robot's salute, and can no longer be closed.
     void Lock();
 
 private:

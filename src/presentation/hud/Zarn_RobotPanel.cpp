@@ -1,11 +1,13 @@
 #include "presentation/hud/Zarn_RobotPanel.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/animation/Animator.h"
 #include "engine/content/Description.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Ui.h"
 #include "foundation/Define.h"
 #include "match/Zarn_PlayerInfo.h"
 #include "match/Zarn_PlayerManager.h"
@@ -52,6 +54,7 @@ void Zarn_RobotPanel::Describe(Description<Zarn_RobotPanel>& type) {
 // The pips are cleared here and not at the start, which would undo what a snapshot sets in the robot's first frame.
 void Zarn_RobotPanel::OnWake() {
     owner = sceneObject->GetInParents<Zarn_Robot>();
+    bubblePosition_ = msgTransform->LocalPosition();
     ShowShield(0);
 }
 
@@ -97,7 +100,16 @@ void Zarn_RobotPanel::EmoticonPlay(EmoticonType emoticonType) {
     if (const std::string file = SoundFileOf(name); !file.empty()) {
         Zarn_SoundManager::Play("Assets/_SFX/EmoticonSound/" + file);
     }
+    KeepBubbleInView();
     emoticonSprite->sceneObject->GetInParents<Animator>()->Play("Show");
+}
+
+// There is no room for it above a robot in the far row.
+void Zarn_RobotPanel::KeepBubbleInView() const {
+    const float headroom = Ui::ViewSize().y / 2 - Ui::ToUnits(Ui::ScreenRect(sceneObject).max).y;
+    Vector3 position = bubblePosition_;
+    position.y = std::clamp(headroom - msgTransform->Get<Sprite>()->Size().y, 0.0F, position.y);
+    msgTransform->SetLocalPosition(position);
 }
 
 bool Zarn_RobotPanel::IsEmoticonShowing() const {

@@ -39,4 +39,7 @@ public:
 private:
     void OnWake() override;
     void ShowShield(int shieldPoint);
+    void KeepBubbleInView() const;
+
+    Vector3 bubblePosition_{};
 };
