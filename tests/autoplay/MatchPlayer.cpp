@@ -1,6 +1,7 @@
 #include "autoplay/MatchPlayer.h"
 
 #include <algorithm>
+#include <map>
 
 #include "arena/Zarn_ArenaSetter.h"
 #include "autoplay/MatchInspection.h"
@@ -47,19 +48,43 @@ bool SeesOpponent() {
            std::ranges::any_of(Zarn_ArenaSetter::S->GetDiagonalTiles(position, kSight), holdsRobot);
 }
 
-int AppealOf(Ref<Zarn_Tile> tile, bool isMove) {
-    const bool holdsRobot = static_cast<bool>(tile->GetRobotInTile());
-    if (!isMove) return holdsRobot ? 1 : 0;
-    const TileList path = Zarn_ArenaSetter::S->GetTiles(Playfield::LocalPlayer()->GetRobot()->Tile(), tile);
-    if (std::ranges::count(path, TileType::pits, &Zarn_Tile::tileType) > 0) return -1;
-    return tile->vpCoinInstance || tile->moduleInstance || holdsRobot ? 1 : 0;
+Ref<Zarn_Tile> CoinTile() {
+    const TileList tiles = Playfield::Tiles();
+    const auto found = std::ranges::find_if(tiles, [](const auto& tile) { return !!tile->vpCoinInstance; });
+    return found == tiles.end() ? nullptr : *found;
 }
 
-TileList MostAppealing(TileList tiles, bool isMove) {
-    const auto appeal = [isMove](const Ref<Zarn_Tile>& tile) { return AppealOf(tile, isMove); };
-    const int best = appeal(std::ranges::max(tiles, {}, appeal));
-    std::erase_if(tiles, [&](const Ref<Zarn_Tile>& tile) { return appeal(tile) < best; });
-    return tiles;
+// Along a line of the board, with neither wall nor pit in the way.
+bool IsClearRun(Ref<Zarn_Tile> from, Ref<Zarn_Tile> to) {
+    constexpr Vector3 kToRobotsFeet{0, 2.22F, 0};
+    const Vector3 direction = Normalized(to->Position() - from->Position());
+    for (const Ref<Zarn_Tile>& next : Zarn_ArenaSetter::S->GetTiles(from, to)) {
+        const Vector3 position = std::exchange(from, next)->Position() + kToRobotsFeet;
+        if (next->tileType == TileType::pits || !Zarn_ArenaSetter::S->IsCanMoveNextTile(position, direction))
+            return false;
+    }
+    return true;
+}
+
+enum class Appeal { Harmful, Idle, Useful, TowardCoin, Coin };
+
+Appeal AppealOf(Ref<Zarn_Tile> tile, bool isMove) {
+    const bool holdsRobot = static_cast<bool>(tile->GetRobotInTile());
+    if (!isMove) return holdsRobot ? Appeal::Useful : Appeal::Idle;
+    if (!IsClearRun(Playfield::LocalPlayer()->GetRobot()->Tile(), tile)) return Appeal::Harmful;
+    if (const Ref<Zarn_Tile> coin = CoinTile()) {
+        if (tile == coin) return Appeal::Coin;
+        const auto [x, y] = coin->tilePosInArray;
+        const bool isInLine = tile->tilePosInArray.x == x || tile->tilePosInArray.y == y;
+        if (isInLine && IsClearRun(tile, coin)) return Appeal::TowardCoin;
+    }
+    return tile->moduleInstance || holdsRobot ? Appeal::Useful : Appeal::Idle;
+}
+
+TileList MostAppealing(const TileList& tiles, bool isMove) {
+    std::map<Appeal, TileList> ranked;
+    for (const Ref<Zarn_Tile>& tile : tiles) ranked[AppealOf(tile, isMove)].push_back(tile);
+    return ranked.rbegin()->second;
 }
 
 Vector2 ScreenPointOf(Ref<Zarn_Tile> tile) {
@@ -121,7 +146,7 @@ void MatchPlayer::ChooseBehaviour(Ref<PhaseBase> phase) {
             return;
         }
     }
-    client_.hand.Tap(Chance(SeesOpponent() ? kChanceOfAimedAttack : kChanceOfWhim) ? "Attack" : "Move");
+    client_.hand.Tap(Chance(SeesOpponent() && !CoinTile() ? kChanceOfAimedAttack : kChanceOfWhim) ? "Attack" : "Move");
 }
 
 void MatchPlayer::ChooseRange(Ref<PhaseBase> phase) {

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kMatchesPerParty = 5;
-constexpr std::array kSpeeds{1.0F, 1.0F, 0.8F, 0.5F};
+constexpr std::array kSpeeds{1.0F, 1.0F, 1.0F, 1.0F, 1.0F, 0.9F, 0.75F, 0.5F};
 constexpr std::array kLags{0, 0, 5, 20};
 constexpr const char* kPlayed = "played";
 

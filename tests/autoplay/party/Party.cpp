@@ -17,8 +17,15 @@ using namespace engine;
 
 namespace {
 
-// Short turns let messages cross at any frame; long ones bring them in bursts, and are what makes a party quick.
-constexpr std::array kTurnLengths{1, 2, 4, 9, 16, 23, 30, 30};
+// In frames. While messages are under way the turns are short, so that they cross at any frame. The long turns of a
+// quiet spell are what makes a party quick.
+constexpr std::array kBusyTurns{1, 2, 5, 11, 20};
+constexpr std::array kQuietTurns{37, 50, 60};
+
+// These come all the time, and nothing answers them.
+bool IsRoutine(EPacketType type) {
+    return type == EPacketType::InternetConnectionCheckPacket || type == EPacketType::TimeTickPacket;
+}
 
 class PartyClock : public server::Clock {
 public:
@@ -91,10 +98,13 @@ private:
 
     void OpenLine(Place& place) {
         place.line.emplace(clock_.frames, place.machine.lag);
-        if (!options_.client.printLog) return;
         place.line->onFrame = [this, &place](std::string_view direction, ByteView frame) {
-            fmt::print("[{}] {} {} {}\n", clock_.frames, place.nickname, direction,
-                       EnumName(FrameReader(frame).Type()));
+            const EPacketType type = FrameReader(frame).Type();
+            if (IsRoutine(type)) return;
+            isBusy_ = true;
+            if (options_.client.printLog) {
+                fmt::print("[{}] {} {} {}\n", clock_.frames, place.nickname, direction, EnumName(type));
+            }
         };
     }
 
@@ -115,7 +125,7 @@ private:
 
     void PlayTurn() {
         if (!server_ && clock_.frames >= serverStart_) StartServer();
-        const int frames = random_.Pick(kTurnLengths);
+        const int frames = std::exchange(isBusy_, false) ? random_.Pick(kBusyTurns) : random_.Pick(kQuietTurns);
         std::fflush(stdout);
         for (Place& place : places_) BeginTurn(place, frames);
         for (Place& place : places_) HearOut(place);
@@ -161,6 +171,7 @@ private:
     void Grant(Place& place, const Request& request, const std::string& text) {
         using enum Request::Kind;
         const std::int64_t frames = Time::FramesFor(request.seconds);
+        if (request.kind != EndTurn) isBusy_ = true;
         switch (request.kind) {
             case EndTurn:
                 place.traffic = request.traffic;
@@ -199,6 +210,7 @@ private:
     std::list<Place> places_;
     std::optional<server::GameServer> server_;
     std::int64_t serverStart_ = 0;
+    bool isBusy_ = false;
     PartyResult result_;
 };
 

@@ -8,7 +8,7 @@
 //         ...
 //     });
 //
-// All share one clock, which moves in turns of 1 to 30 frames. A turn begins when every byte of the last has arrived.
+// All share one clock, which moves in turns of 1 to 60 frames. A turn begins when every byte of the last has arrived.
 // So a party runs as fast as the machine allows, no load can make a guest late, and a seed gives the same run again.
 #pragma once
 
