@@ -88,7 +88,10 @@ void Zarn_CameraFollow::LookAt() {
 
 void Zarn_Dice::Describe(Description<Zarn_Dice>& type) {
     type.Operation("PlayAnimation", &Zarn_Dice::PlayAnimation)
-        .Operation("DiceAnimationDone", &Zarn_Dice::DiceAnimationDone);
+        .Operation("DiceAnimationDone", &Zarn_Dice::DiceAnimationDone)
+        .Operation("OnTouchBegin", &Zarn_Dice::OnTouchBegin)
+        .Operation("OnTouch", &Zarn_Dice::OnTouch)
+        .Operation("OnTouchEnd", &Zarn_Dice::OnTouchEnd);
 }
 
 void Zarn_Dice::PlayAnimation(int diceNumber) {

@@ -65,6 +65,10 @@ public:
     void PlayAnimation(int diceNumber);
     // The clips end with this event.
     void DiceAnimationDone() {}
+    // A die can be picked like a tile, and ignores it.
+    void OnTouchBegin() {}
+    void OnTouch() {}
+    void OnTouchEnd() {}
 };
 
 // Tilts toward the local player's camera while staying square to that player's side of the board. During a scripted

@@ -26,10 +26,9 @@ void Register(const Templates& templates, std::map<Key, Ref<Template>>& prefabs,
 // A key without a count gets its pool at its first use, as does one that was popped before the counts had loaded.
 template <class Key, class Counts>
 void CreatePools(const std::map<Key, Ref<Template>>& prefabs, const Counts& counts) {
-    PoolManager& pools = Managers::Pool();
     for (const auto& [key, original] : prefabs) {
         const auto count = counts.find(key);
-        if (count != counts.end() && !pools.GetOriginal(original->name)) pools.CreatePool(original, count->second);
+        if (count != counts.end()) Managers::Pool().CreatePool(original, count->second);
     }
 }
 

@@ -7,6 +7,15 @@
 #include "foundation/managers/PoolManager.h"
 #include "robots/modules/Zarn_ModuleDeck.h"
 
+namespace {
+
+// The glow rises and falls between these, by this much a second.
+constexpr float kDimmest = 0.4F;
+constexpr float kBrightest = 2;
+constexpr float kPulseSpeed = 1.2F;
+
+}  // namespace
+
 REGISTER_TYPE(Zarn_RandomBox, Component);
 
 void Zarn_RandomBox::Describe(Description<Zarn_RandomBox>& type) {
@@ -14,14 +23,15 @@ void Zarn_RandomBox::Describe(Description<Zarn_RandomBox>& type) {
 }
 
 void Zarn_RandomBox::OnFixedUpdate() {
-    const float glow = (PingPong(Time::Seconds() * 0.6F, 0.8F) + 0.2F) * 2;
+    const float glow = kDimmest + PingPong(Time::Seconds() * kPulseSpeed, kBrightest - kDimmest);
     r->MainMaterial().emission = {glow, glow, glow};
 }
 
 void Zarn_RandomBox::SpecificInit(Card card) {
     moduleInBox = Zarn_ModuleDeck::S->GetModuleFromDeck(card);
     if (!moduleInBox) return;
-    if (const auto material = boxMaterials.find(moduleInBox->moduleType); material != boxMaterials.end()) {
+    moduleType = moduleInBox->moduleType;
+    if (const auto material = boxMaterials.find(moduleType); material != boxMaterials.end()) {
         r->MainMaterial() = material->second;
     }
 }

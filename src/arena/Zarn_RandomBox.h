@@ -21,6 +21,7 @@ public:
     Ref<MeshRenderer> r;
     // Out of the deck while the box holds it.
     Ref<Zarn_ModuleCardBase> moduleInBox;
+    ModuleType moduleType = ModuleType::Attack;
 
     // Takes the card out of the deck. When the deck has none, the box stays empty.
     void SpecificInit(Card card);

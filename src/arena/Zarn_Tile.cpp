@@ -1,5 +1,7 @@
 #include "arena/Zarn_Tile.h"
 
+#include <algorithm>
+
 #include "arena/Zarn_ArenaSetter.h"
 #include "arena/Zarn_PrefabFactory.h"
 #include "engine/animation/Animator.h"
@@ -76,12 +78,13 @@ Ref<Zarn_Robot> Zarn_Tile::GetRobotInTile() const {
 }
 
 Vector3 Zarn_Tile::GetRobotDirectionInRandomAdjecentTiles(int option) const {
-    for (std::size_t tried = 0; tried < adjecentTiles.size(); ++tried) {
-        const Ref<Zarn_Tile> neighbour =
-            adjecentTiles[(static_cast<std::size_t>(option) + tried) % adjecentTiles.size()];
-        if (neighbour && neighbour->GetRobotInTile()) return Normalized(neighbour->Position() - Position());
+    const auto holdsRobot = [](Ref<Zarn_Tile> tile) { return tile && tile->GetRobotInTile(); };
+    if (std::ranges::none_of(adjecentTiles, holdsRobot)) return kZero;
+    for (auto tried = static_cast<std::size_t>(option);; ++tried) {
+        const std::size_t slot = tried % adjecentTiles.size();
+        Log::Info("{}", slot);
+        if (holdsRobot(adjecentTiles[slot])) return Normalized(adjecentTiles[slot]->Position() - Position());
     }
-    return kZero;
 }
 
 void Zarn_Tile::SetBlinkOn(bool on) {

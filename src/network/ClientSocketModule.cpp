@@ -75,6 +75,10 @@ void ClientSocketModule::ProcessChainedPacket(ByteView buffer) {
     CommunicationWaitQueue::Instance().EnqueuePacket(ExClass::SubArray(buffer, firstSize));
 }
 
+void ClientSocketModule::ClearContentBuffer(int start) {
+    ExClass::Clear(ByteSpan(contentBuffer_).subspan(std::clamp(start, 0, SocketInfo::MaxSizeOfPacket)));
+}
+
 void ClientSocketModule::OnWake() {
     CreatePacketClasses();
     Zarn_PlayerData::NeedReConnection = false;

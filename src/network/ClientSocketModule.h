@@ -33,6 +33,8 @@ public:
     void Classify(ByteView frame);
     // Files what follows the first frame in the buffer.
     static void ProcessChainedPacket(ByteView buffer);
+    // Zeroes the scratch buffer from `start` to its end.
+    void ClearContentBuffer(int start);
 
 private:
     void OnWake() override;
@@ -55,4 +57,5 @@ private:
     // The server has yet to be told whose connection this is.
     bool owesReconnectionMessage_ = false;
     std::array<std::unique_ptr<Packet>, kPacketTypeCount> packetToClass_;
+    Bytes contentBuffer_ = Bytes(SocketInfo::MaxSizeOfPacket);
 };

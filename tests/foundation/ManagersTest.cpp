@@ -64,6 +64,21 @@ TEST_F(ManagersTest, ASceneChangeFadesThenClearsThenLoads) {
     EXPECT_TRUE(Managers::UI().GetPopupStack().empty());
 }
 
+TEST_F(ManagersTest, TheSceneAskedForLastArrivesHoweverLateItWasAsked) {
+    AddContent("scenes/Shop.json", R"({"children": [{"name": "Counter"}]})");
+    AddContent("scenes/Lobby.json", R"({"children": [{"name": "Stage"}]})");
+    // Around the end of the fade, when the first scene is read and brought in.
+    for (int frames = 58; frames < 70; ++frames) {
+        Managers::Scene().LoadSceneAsync(Define::Scene::Shop);
+        Step(frames);
+        Managers::Scene().LoadSceneAsync(Define::Scene::Lobby);
+        Step(150);
+        EXPECT_TRUE(Scenes::Find("Stage") && Managers::UI().GetPopupStack().empty()) << frames;
+    }
+    Managers::Scene().LoadScene(Define::Scene::Shop);
+    EXPECT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::Find("Counter")); }));
+}
+
 TEST_F(ManagersTest, TranslationFiles) {
     AddContent("resources/Data/Translation/Test.json",
                R"({"items": [{"key": "a", "value": "1\\n2\\n"}, {"key": "a", "value": "later"}]})");

@@ -51,6 +51,10 @@ TEST_F(PlayerDataTest, ASecondSignInStartsAfresh) {
     EXPECT_TRUE(SystemInfoManager::instance->shopInfos.empty());
     Player()->SetExp(101);
     EXPECT_EQ(Player()->level, 2);
+
+    Player()->SkinDataInit();
+    EXPECT_EQ(Player()->selectdRobotSkins.at(RobotType::Rorev).skinID, 5000021);
+    EXPECT_EQ(Settings::GetInt("Rorev_skin"), 0);
 }
 
 TEST_F(PlayerDataTest, AnIdListedTwiceStopsTheSystemInformation) {

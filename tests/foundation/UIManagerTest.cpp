@@ -98,6 +98,19 @@ TEST_F(UIManagerTest, WhatArrivesAfterItsSceneOrParentIsReleased) {
     EXPECT_EQ(Scenes::Find("Main_UI"), nullptr);
 }
 
+TEST_F(UIManagerTest, BuiltInPiecesAreMadeAtOnce) {
+    const Ref<Test_Popup> top = Show("B");
+    const Ref<Test_Popup> bottom = ui.ShowPopupUI<Test_Popup>();
+    ASSERT_TRUE(bottom);
+    EXPECT_EQ(ui.GetPopupStack(), (std::vector<Ref<UI_Popup>>{top, bottom}));
+    EXPECT_EQ(ui.MakeSubItem<Main_UI>(top->sceneObject, "B")->sceneObject->Parent(), top->sceneObject);
+    EXPECT_FALSE(ui.MakeSubItem<Main_UI>(nullptr, "Absent"));
+
+    ui.CloseAllPopupUI();
+    Step();
+    EXPECT_FALSE(top || bottom);
+}
+
 TEST_F(UIManagerTest, ScreensStack) {
     ui.ShowSceneUIAsync<Main_UI>();
     ui.ShowSceneUIAsync<Other_UI>();

@@ -45,7 +45,8 @@ TEST(Utils, ProductKinds) {
         {6000001, {}},
         {7000001, Kind::Gold},
         {8000001, Kind::Package},
-        {9000000, Kind::Package},
+        {8999999, Kind::Package},
+        {9000000, {}},
         {9000001, Kind::Emoticon},
     };
     for (const auto& [id, kind] : cases) EXPECT_EQ(GetEShopPurchaseWithId(id), kind) << id;

@@ -24,6 +24,11 @@ bool UseCameraEffect() {
     return GameController::instance && GameController::instance->gameData.useCameraEffect;
 }
 
+// Component by component, the short way round.
+Quaternion Blend(const Quaternion& from, const Quaternion& to, float share) {
+    return glm::normalize(glm::lerp(from, glm::dot(from, to) < 0 ? -to : to, share));
+}
+
 Vector3 TowardCenter(ArenaSection section) {
     switch (section) {
         case ArenaSection::Center:
@@ -71,7 +76,7 @@ Routine CameraMovement::FlyBack() {
     const Ref<SceneObject> eye = cam->sceneObject;
     for (int frame = 0; frame < kGlideFrames; ++frame) {
         sceneObject->SetPosition(Lerp(sceneObject->Position(), lastRootPos, kGlideShare));
-        eye->SetRotation(Slerp(eye->Rotation(), lastCamRotation, kGlideShare));
+        eye->SetRotation(Blend(eye->Rotation(), lastCamRotation, kGlideShare));
         co_await NextFrame();
     }
     sceneObject->SetPosition(lastRootPos);

@@ -18,10 +18,14 @@ struct AchievementRecord {
     int descriptionFontSize = 0;
     int rewardCountFontSize = 0;
     int conditionCountFontSize = 0;
+
+    AchievementRecord Clone() const { return *this; }
 };
 
 struct AtlasPathRecord {
     std::string atlasPath, atlasMaterialPath;
+
+    AtlasPathRecord Clone() const { return *this; }
 };
 
 // What the records of the five shop tables have in common.
@@ -35,6 +39,8 @@ struct ProductRecord {
 struct CurrencyRecord : ProductRecord {
     std::string objectName, objectICON;
     int objectFontSize = 0;
+
+    CurrencyRecord Clone() const { return *this; }
 };
 
 struct EmoticonRecord : ProductRecord {
@@ -43,10 +49,14 @@ struct EmoticonRecord : ProductRecord {
     std::string emoticonModel, emoticonSprite, emoticonAtlas;
     std::string BuyButtonName_KR, BuyButtonName_EN, BuyButtonName_GER, BuyButtonName_Fren;
     int emoticonNameFontSize = 0;
+
+    EmoticonRecord Clone() const { return *this; }
 };
 
 struct FrameDecorationRecord : ProductRecord {
     std::string edgeName, edgeSprite, edgeAtlas;
+
+    FrameDecorationRecord Clone() const { return *this; }
 };
 
 struct RobotSkinRecord : ProductRecord {
@@ -56,6 +66,8 @@ struct RobotSkinRecord : ProductRecord {
     std::string skinModel, skinSprite, skinAtlas;
     std::string BuyButtonName_KR, BuyButtonName_EN, BuyButtonName_GER, BuyButtonName_Fren;
     int skinNameFontSize = 0;
+
+    RobotSkinRecord Clone() const { return *this; }
 };
 
 template <class Record>
@@ -65,6 +77,8 @@ struct DataTable {
     struct Sheet {
         std::string name;
         std::vector<Param> list;
+
+        Sheet Clone() const { return *this; }
     };
 
     // Reads and deciphers a built-in resource. Throws ContentError.

@@ -9,7 +9,12 @@
 
 namespace {
 
-constexpr const char* kNoAssetBar = "Not Find asset UI";
+// Its absence is no error: the result scene adds gold, and has no asset bar.
+Ref<LobbyScene_AssetUI> FindAssetBar() {
+    const auto bar = Scenes::FindFirst<LobbyScene_AssetUI>(Inactive::Include);
+    if (!bar) Log::Info("Not Find asset UI");
+    return bar;
+}
 
 // `write` takes the lobby's asset bar or the shop's screen. A balance can arrive before either has loaded; each
 // reads the player data when it does.
@@ -17,19 +22,11 @@ template <class Write>
 void WriteSceneLabel(Write write) {
     const Define::Scene scene = Managers::Scene().CurrentSceneType();
     if (scene == Define::Scene::Lobby) {
-        if (const auto bar = Scenes::FindFirst<LobbyScene_AssetUI>(Inactive::Include)) return write(*bar);
-        Log::Info(kNoAssetBar);
+        if (const auto bar = FindAssetBar()) write(*bar);
     } else if (scene == Define::Scene::Shop) {
         if (const auto shop = Managers::UI().GetSceneUI<ShopScene_UI>()) return write(*shop);
         Log::Info("Null Reference ShopScene_UI");
     }
-}
-
-// No error: the result scene adds gold, and has no asset bar.
-Ref<LobbyScene_AssetUI> FindAssetBar() {
-    const auto bar = Scenes::FindFirst<LobbyScene_AssetUI>(Inactive::Include);
-    if (!bar) Log::Info(kNoAssetBar);
-    return bar;
 }
 
 }  // namespace

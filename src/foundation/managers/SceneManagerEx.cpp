@@ -42,8 +42,9 @@ Routine SceneManagerEx::CoLoadSceneAsync(float delayTime) {
     co_await WaitUntil([fade] { return !fade || fade->IsDone; });
     Log::Info("Popup is Done");
 
-    asyncOperation_ = Scenes::Load(AddressOf(destination_), SceneMode::Single, Activation::HeldBack);
-    Log::Info("LoadScenAsync{}", GetSceneName(destination_));
+    const Define::Scene type = destination_;
+    asyncOperation_ = Scenes::Load(AddressOf(type), SceneMode::Single, Activation::HeldBack);
+    Log::Info("LoadScenAsync{}", GetSceneName(type));
     co_await WaitUntil([this] { return asyncOperation_.Progress() >= SceneLoad::kReady; });
 
     const SceneLoad load = std::exchange(asyncOperation_, {});
@@ -54,6 +55,11 @@ Routine SceneManagerEx::CoLoadSceneAsync(float delayTime) {
         Managers::UI().CloseAllPopupUI();
     }
     load.AllowActivation();
+
+    // Another scene was asked for when this one was already on its way.
+    if (destination_ == type) co_return;
+    co_await WaitUntil([&] { return load.IsDone(); });
+    co_await CoLoadSceneAsync(0);
 }
 
 void SceneManagerEx::LoadScene(Define::Scene type) {

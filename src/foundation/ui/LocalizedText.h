@@ -21,6 +21,9 @@ private:
     bool isInit_ = false;
 };
 
+// The editing aid for LocalizedText. Keys are plain fields in content, so it has nothing to do.
+class LocalizedTextEditor {};
+
 // Adds the text of a key to its object's text list.
 class TextListAssist : public Component {
 public:

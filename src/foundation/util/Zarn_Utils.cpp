@@ -95,6 +95,8 @@ Vector3 StringToVector3(std::string_view sVector) {
 
 EShopPurchase GetEShopPurchaseWithId(int id) {
     constexpr int kRangeSize = 1000000;
+    // It would be the last of the packages.
+    constexpr int kNoEmoticon = static_cast<int>(EmoticonType::None);
     constexpr std::pair<int, EShopPurchase> kRanges[] = {
         {ItemId::kFirstBattery, EShopPurchase::Battery},   {ItemId::kFirstDiamond, EShopPurchase::Diamond},
         {ItemId::kFirstSkins[0], EShopPurchase::Skin},     {ItemId::kFirstGold, EShopPurchase::Gold},
@@ -102,7 +104,7 @@ EShopPurchase GetEShopPurchaseWithId(int id) {
     };
     if (id >= ItemId::kFirstEmoticon) return EShopPurchase::Emoticon;
     for (const auto& [first, kind] : kRanges) {
-        if (id >= first && id < first + kRangeSize) return kind;
+        if (id >= first && id < first + kRangeSize && id != kNoEmoticon) return kind;
     }
     Log::Info("EShopPurchase Type Error!");
     return EShopPurchase::EShopPurchase;
