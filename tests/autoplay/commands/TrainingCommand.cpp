@@ -32,11 +32,9 @@ struct Plan {
     int skin;
 };
 
-void EnterTraining(Client& client, const Plan& plan) {
+void EnterTraining(MenuWalk& walk, const Plan& plan) {
     // A new account owns no skins, so this one choice is not made by touch.
     Settings::SetInt(SettingKey::Skin(plan.robot), plan.skin);
-    MenuWalk walk(client.hand, [&client] { client.Step(); });
-    walk.onScreen = [&client](std::string_view name) { client.Screenshot(name); };
     walk.ToLobby("Autoplayer");
     walk.ChooseRobot(plan.robot);
     walk.StartTraining(plan.map);
@@ -75,21 +73,28 @@ private:
         const server::TcpServer host(
             {server::Settings::Load(Startup::ContentRoots().front() + "/server/settings.json")});
         Client client(options);
+        MenuWalk walk(client.hand, [&client] { client.Step(); });
+        walk.onScreen = [&client](std::string_view name) { client.Screenshot(name); };
         const std::string title = fmt::format("seed {}, {} on {}", plan.seed, EnumName(plan.robot), EnumName(plan.map));
         try {
             Startup::BeginGame(fmt::format("127.0.0.1:{}", host.Port()));
-            EnterTraining(client, plan);
+            EnterTraining(walk, plan);
+            // The menus take as many frames as the server takes time, so only the match's are counted.
+            const std::int64_t firstFrame = client.Frames();
             const MatchPlayer::Outcome outcome = PlayWithCheats(client, plan.seed);
+            const std::int64_t frames = client.Frames() - firstFrame;
+            if (outcome.winner != 0) client.hand.Tap("Lobby_Btn");
+            walk.WaitForLobby();
             rounds_ += outcome.rounds;
+            frames_ += frames;
             fmt::print("{}: {} after {} rounds and {} frames\n", title,
                        outcome.winner == 0 ? "left" : fmt::format("player {} won", outcome.winner), outcome.rounds,
-                       client.Frames());
+                       frames);
         } catch (const std::exception& error) {
             ++failures_;
             fmt::print("{}: FAILED: {}\n{}\n", title, error.what(), MatchInspection::Describe());
             client.Screenshot("failure");
         }
-        frames_ += client.Frames();
         std::fflush(stdout);
     }
 
