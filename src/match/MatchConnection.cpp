@@ -3,6 +3,7 @@
 #include "foundation/data/Zarn_PlayerData.h"
 #include "network/CommunicationInfo.h"
 #include "network/CommunicationWaitQueue.h"
+#include "network/PacketTransmission.h"
 
 namespace {
 
@@ -23,4 +24,10 @@ void MatchConnection::Begin() {
 
 void MatchConnection::End() {
     Reset(false);
+}
+
+void MatchConnection::ReportFieldReady(Card card) {
+    if (CommunicationInfo::IsMobileActive && !Zarn_PlayerData::NeedReConnection) {
+        PacketTransmission::SendFieldReadyCompletionPacket(card);
+    }
 }

@@ -289,6 +289,13 @@ TEST_F(OnlineRoundTest, AfterAReconnectionTheSnapshotGivesTheOrderNumberAndTheWa
     EXPECT_THAT(SunkWalls(), testing::UnorderedElementsAreArray(patterns[2 % patterns.size()]->disappearWallNumbers));
 }
 
+TEST_F(OnlineRoundTest, ASnapshotFromBeforeAReconnectionIsNotAnswered) {
+    SetUpMatch(MapType::Rome);
+    Zarn_PlayerData::NeedReConnection = true;
+    Synchronize(ServerSnapshot());
+    EXPECT_THAT(server.DrainTypes(), testing::Not(testing::Contains(Message::FieldReadyCompletionPacket)));
+}
+
 TEST_F(OnlineRoundTest, LeavingWhileAwayDoesNotLeaveTheConnectionDeaf) {
     SetUpMatch(MapType::Rome);
     PauseAndResume();

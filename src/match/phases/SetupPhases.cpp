@@ -13,13 +13,13 @@
 #include "foundation/util/Zarn_Utils.h"
 #include "frontend/lobby/MatchingScreen_Popup.h"
 #include "match/GameController.h"
+#include "match/MatchConnection.h"
 #include "match/MatchSteps.h"
 #include "match/Playfield.h"
 #include "match/TopView.h"
 #include "match/Zarn_PlayerManager.h"
 #include "match/phases/ItemSetup.h"
 #include "match/tutorial/TutorialPhases.h"
-#include "network/CommunicationInfo.h"
 #include "network/PacketTransmission.h"
 #include "presentation/hud/Zarn_GMUI.h"
 #include "robots/modules/Zarn_ModuleDeck.h"
@@ -139,8 +139,7 @@ Routine PlayerSetup::Action(GameData& data) {
         // No tiles are ever named in training, so no items appear.
         GameController::instance->ChangePhase<ItemSetup>();
     } else if (MatchMode::IsOnline()) {
-        // A client that went away meanwhile is ready only after its snapshot.
-        if (CommunicationInfo::IsMobileActive) PacketTransmission::SendFieldReadyCompletionPacket(card);
+        MatchConnection::ReportFieldReady(card);
     } else {
         GameController::instance->ChangePhase<TutorialItemSetup>();
     }

@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "match/GameController.h"
 #include "match/Hazards.h"
+#include "match/MatchConnection.h"
 #include "match/MatchSteps.h"
 #include "match/Playfield.h"
 #include "match/RobotSpawning.h"
@@ -141,7 +142,7 @@ Routine RestoreWalls(int round) {
 }  // namespace
 
 void Synchronization::OnAppPaused() {
-    if (!phaseDone) PacketTransmission::SendFieldReadyCompletionPacket(nextCard_);
+    if (!phaseDone) MatchConnection::ReportFieldReady(nextCard_);
 }
 
 bool Synchronization::IsReceivedAllData() {
@@ -179,5 +180,5 @@ void Synchronization::ReportReady() const {
     Zarn_ArenaSetter::S->needSyncTiles.clear();
     for (int number = 1; number <= Zarn_PlayerManager::kSeats; ++number) Zarn_PlayerManager::S->ReturnPlayerKey(number);
     WaitSync::LiftBlock();
-    PacketTransmission::SendFieldReadyCompletionPacket(nextCard_);
+    MatchConnection::ReportFieldReady(nextCard_);
 }
