@@ -166,10 +166,12 @@ void TutorialPlayer::ChooseBehaviour(int round) {
     for (const BehaviourType kind : {BehaviourType::Move, BehaviourType::Attack}) {
         Ensure(Hand::CanTap(EnumName(kind)) == (kind == offered), EnumName(kind) + " is not as the script has it");
     }
-    if ((round == kScriptedCardRound || round == cardRound) && CardButton())
+    if (round == kScriptedCardRound || round == cardRound) {
+        Ensure(static_cast<bool>(CardButton()), "the card is gone");
         client_.hand.Tap(CardButton());
-    else
+    } else {
         client_.hand.Tap(EnumName(offered));
+    }
     client_.WaitUntil("the range phase", [] { return GameController::PhaseType() == Phase::SelectRange; });
 }
 

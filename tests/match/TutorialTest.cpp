@@ -73,6 +73,7 @@ TEST_F(TutorialTest, AnExplanationWithoutAButtonStaysUpAndLetsTouchesThrough) {
     Begin("Zarn");
     TutorialData::S->datas[1]->isButton = false;
     PlayUntil([] { return CurrentPhase() == Phase::SelectBehaviour; });
+    hand.WaitFor("GuideLabel");
     hand.Tap("Move");
     Step();
     EXPECT_TRUE(Zarn_GMUI::S->_3dObjectInteractable);
