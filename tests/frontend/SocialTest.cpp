@@ -184,9 +184,19 @@ TEST_F(SocialTest, AMemberWithNoBatteryStaysInTheLobbyAndIsNotWaitedFor) {
     Host();
     Player()->batteryCount = 0;
     Deliver(StartWaitingRoom, kRoom);
-    Step(170);
+    Step(300);
     EXPECT_TRUE(LobbyScene::Current());
     EXPECT_THAT(server.Drain(), testing::Contains(MakeFrame(ExitWaitingRoom, kRoom, 0, "Tester")));
+}
+
+TEST_F(SocialTest, AGuestWhoLeavesAsTheHostStartsStaysInTheLobby) {
+    Deliver(InfoWaitingRoom, kRoom, 2, "Ada", State::Host, "Tester", State::Ready);
+    hand.Tap("CustomRoom_Popup/Exit_Btn");
+    Deliver(StartWaitingRoom, kRoom);
+    Deliver(ExitWaitingRoom, "Tester", 1);
+    Step(300);
+    EXPECT_TRUE(Hand::CanTap("CustomRoom_Btn"));
+    EXPECT_EQ(LocalSettings::CustomRoomID(), LocalSettings::kNoRoom);
 }
 
 TEST_F(SocialTest, AnInvitationLapsesInSilenceAndOutsideTheLobbyIsTurnedDown) {

@@ -21,7 +21,8 @@ void CustomRoomManagement::SendCreateRoomRequest() const {
     PacketTransmission::SendCreateWaitingRoomPacket(static_cast<int>(robot), LocalSettings::SkinIndex(robot));
 }
 
-void CustomRoomManagement::SendExitRoomRequest() const {
+void CustomRoomManagement::SendExitRoomRequest() {
+    if (stage_ == Stage::Waiting) stage_ = Stage::Leaving;
     const int room = LocalSettings::CustomRoomID();
     const int seat = LocalSettings::CustomRoomMySlotNumber();
     Log::Info("Exit Room ID : {0}", room);
@@ -94,7 +95,7 @@ void CustomRoomManagement::OnInvitationDeclined(int slotIdx) {
 
 void CustomRoomManagement::OnRoomStarted() {
     // The player left just as the host started.
-    if (stage_ == Stage::NoRoom) return ForgetRoom();
+    if (stage_ == Stage::NoRoom || stage_ == Stage::Leaving) return CloseRoom();
     const Ref<LobbyScene_UI> screen = Managers::UI().GetSceneUI<LobbyScene_UI>();
     if (screen && Zarn_PlayerData::instance->batteryCount > 0) {
         stage_ = Stage::Starting;
@@ -113,9 +114,8 @@ void CustomRoomManagement::CloseRoom() {
 }
 
 void CustomRoomManagement::OnWindowClosed() {
-    if (stage_ != Stage::Waiting) return;
-    SendExitRoomRequest();
-    ForgetRoom();
+    if (stage_ == Stage::Waiting) SendExitRoomRequest();
+    if (stage_ == Stage::Leaving) ForgetRoom();
 }
 
 void CustomRoomManagement::ForgetRoom() {

@@ -25,7 +25,7 @@ public:
     std::array<Define::CustomRoomItemSlotStateInfo, kSeats> roomInfoDict;
 
     void SendCreateRoomRequest() const;
-    void SendExitRoomRequest() const;
+    void SendExitRoomRequest();
     // Reserves a seat for the friend, and does nothing if none is free.
     void InvitePlayer(const std::string& nickname);
     void StartMatch() const;
@@ -54,7 +54,7 @@ public:
     void ShowInviteTryResult(EInviteMyWaitingRoomResult result, const std::string& nickname, int seatIdx);
 
 private:
-    enum class Stage { NoRoom, Waiting, Starting };
+    enum class Stage { NoRoom, Waiting, Leaving, Starting };
 
     void OpenWindow();
     void HoldWindow(Ref<CustomRoom_Popup> window);

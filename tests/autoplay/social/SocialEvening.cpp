@@ -48,8 +48,8 @@ SocialEvening::SocialEvening(Guest& guest, std::uint64_t seed)
 void SocialEvening::Play() {
     using S = SocialEvening;
     for (const auto scene : {&S::Arrive, &S::RefuseAFriend, &S::MakeFriends, &S::DeleteAFriend, &S::RefuseAnInvitation,
-                             &S::LetAnInvitationLapse, &S::AcceptAndLeave, &S::InviteSomebodyBusy, &S::CloseTheRoom,
-                             &S::FillARoom, &S::PlayTogether, &S::ResetAnAccount}) {
+                             &S::LetAnInvitationLapse, &S::AcceptAndLeave, &S::InviteSomebodyBusy, &S::LoseAConnection,
+                             &S::CloseTheRoom, &S::FillARoom, &S::PlayTogether, &S::ResetAnAccount}) {
         (this->*scene)();
         guest_.Meet();
         if (Is(kAda)) guest_.Count("scenes");
@@ -58,7 +58,6 @@ void SocialEvening::Play() {
 
 void SocialEvening::Arrive() {
     guest_.Menus().ToLobby(nickname_);
-    guest_.Menus().ChooseRobot(kCast[guest_.index].robot);
     Social().ExpectFriends({});
     if (!Is(kBen)) return;
     Touch().Tap("Emoticon_Btn");
@@ -168,6 +167,16 @@ void SocialEvening::InviteSomebodyBusy() {
     if (Is(kBen)) Touch().Tap("CustomRoom_Popup/Exit_Btn");
 }
 
+void SocialEvening::LoseAConnection() {
+    InviteAndAccept(kCleo);
+    if (!Is(kBen)) Social().ExpectSeats({"Ada Host", kCleo + " Ready", "-", "-"});
+    guest_.Meet();
+    if (Is(kAda)) Social().ExpectSeats({"Ada Host", "-", "-", "-"});
+    if (!Is(kCleo)) return;
+    guest_.CutConnection(3);
+    Social().ExpectNoRoom();
+}
+
 void SocialEvening::CloseTheRoom() {
     InviteAndAccept(kBen);
     if (Is(kAda)) Social().Invite(kCleo, Invited(kCleo));
@@ -182,6 +191,8 @@ void SocialEvening::CloseTheRoom() {
 }
 
 void SocialEvening::FillARoom() {
+    guest_.Menus().ChooseRobot(kCast[guest_.index].robot);
+    guest_.Meet();
     if (Is(kAda)) Social().OpenRoom();
     InviteAndAccept(kCleo);
     InviteAndAccept(kBen);

@@ -24,6 +24,7 @@ private:
     void LetAnInvitationLapse();
     void AcceptAndLeave();
     void InviteSomebodyBusy();
+    void LoseAConnection();
     void CloseTheRoom();
     void FillARoom();
     void PlayTogether();
