@@ -125,7 +125,7 @@ TEST_F(SendersTest, SignInCarriesTheTimeAndKeepsTheTokenOutOfTheLog) {
     const LogRecorder log;
     SendSignInPacket(kToken);
     SendSignUpPacket(kToken, "nick");
-    SendReconnectionPacket(std::string(kToken) + "<EOF>");
+    SendReconnectionPacket(fmt::format("{}<EOF>", kToken));
 
     for (const std::string head : {"4D 06000000 3E000000 0C000000 0E 'secret-token' 0C",
                                    "4D 09000000 48000000 0C000000 0E 'secret-token' 0C 04000000 0E 'nick' 0C"}) {
