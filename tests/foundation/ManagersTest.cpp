@@ -79,6 +79,16 @@ TEST_F(ManagersTest, TheSceneAskedForLastArrivesHoweverLateItWasAsked) {
     EXPECT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::Find("Counter")); }));
 }
 
+TEST_F(ManagersTest, AnObjectThatArrivesAfterItsOwnerIsGoneIsReleased) {
+    auto owner = std::make_unique<Object>();
+    const auto loading = Managers::Resource().InstantiateAsync("Hud/ScoreBoard", owner.get(),
+                                                               [](Ref<SceneObject> /*board*/) { ADD_FAILURE(); });
+    owner.reset();
+    Step();
+    EXPECT_TRUE(loading.IsDone());
+    EXPECT_FALSE(Scenes::Find("ScoreBoard"));
+}
+
 TEST_F(ManagersTest, TranslationFiles) {
     AddContent("resources/Data/Translation/Test.json",
                R"({"items": [{"key": "a", "value": "1\\n2\\n"}, {"key": "a", "value": "later"}]})");

@@ -6,6 +6,7 @@
 #include "match/Zarn_PlayerInfo.h"
 #include "presentation/hud/Zarn_GMUI.h"
 #include "presentation/hud/Zarn_PlayerUI.h"
+#include "presentation/hud/Zarn_RobotPanel.h"
 #include "presentation/sound/Zarn_SoundManager.h"
 #include "robots/modules/Zarn_ModuleCardExcutor.h"
 #include "robots/modules/Zarn_ModuleDeck.h"
@@ -95,6 +96,41 @@ TEST_F(HudTest, ANewGuideTextOutlastsTheFadeOfTheOldOne) {
     Hud()->guidePanel->ShowGuideTextMSG(GuideMSGType::Synchronization, false);
     Wait(2);
     EXPECT_THAT(Hand::Texts(), Contains(Localized("GuideMSG_Synchronization")));
+}
+
+TEST_F(HudTest, TheTimerCountsTicksDownToZeroOnlyWhileItIsOn) {
+    Hud()->SetIsTickOn(false);
+    EXPECT_EQ(hand.Read("Timer/Ticks"), "-");
+    Hud()->SetTickTimer(2);
+    Hud()->ReceiveTick();
+    EXPECT_EQ(hand.Read("Timer/Ticks"), "2");
+    Hud()->SetIsTickOn(true);
+    for (int tick = 0; tick < 3; ++tick) Hud()->ReceiveTick();
+    EXPECT_EQ(hand.Read("Timer/Ticks"), "0");
+}
+
+TEST_F(HudTest, AnEmoticonPlaysItsSoundAndItsBubbleGoesAgain) {
+    const Ref<Zarn_RobotPanel> panel = Robot(1)->panel;
+    panel->EmoticonPlay(EmoticonType::Rirorar_Boo);
+    Step(2);
+    EXPECT_TRUE(panel->IsEmoticonShowing());
+    EXPECT_EQ(Zarn_SoundManager::S->sounds.back()->clip,
+              Content::Load<AudioClip>("Assets/_SFX/EmoticonSound/MakeFunOfBoo.wav"));
+    EXPECT_TRUE(StepUntil([panel] { return !panel->IsEmoticonShowing(); }));
+}
+
+TEST_F(HudTest, TheCheatButtonsSwitchIsOfferedOnlyInTraining) {
+    hand.Tap("Option_Btn");
+    hand.Tap("Cheat_Toggle");
+    hand.PressBack();
+    EXPECT_FALSE(Hand::CanTap("Cheat_Btn"));
+
+    Settings::SetInt(SettingKey::kTrainingMode, 0);
+    const Ref<SceneObject> onlineHud = Content::Load<Template>("templates/Game/Core/GameScene_UI")->InstantiateAsleep();
+    const Ref<SceneObject> window = onlineHud->Child("OptionWindow");
+    window->SetParent(nullptr);
+    Step();
+    EXPECT_FALSE(window->Descendant("Cheat_Toggle")->IsActive());
 }
 
 TEST_F(HudTest, AVolumeAppliesAtOnceAndFromTheNextStart) {

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "engine/content/Template.h"
+#include "foundation/managers/Managers.h"
 
 Ref<SceneObject> ResourceManager::Instantiate(const std::string& path, Ref<SceneObject> parent) const {
     if (const Ref<Template> original = Load<Template>("Prefabs/" + path)) return original->Instantiate(parent);
@@ -17,7 +18,14 @@ Loading<SceneObject> ResourceManager::InstantiateAsync(const std::string& key) c
 Loading<SceneObject> ResourceManager::InstantiateAsync(const std::string& key, Ref<Object> owner,
                                                        std::function<void(Ref<SceneObject>)> callback) const {
     Loading<SceneObject> loading = InstantiateAsync(key);
-    loading.Then(owner, std::move(callback));
+    loading.Then(Managers::Instance(), [owner, callback = std::move(callback)](Ref<SceneObject> go) {
+        // An owner that is gone has usually gone with its scene, and the object must not stray into the next one.
+        if (owner) {
+            callback(go);
+        } else {
+            Content::ReleaseInstance(go);
+        }
+    });
     return loading;
 }
 

@@ -15,15 +15,16 @@ struct Emoticon {
     std::string sprite;
 };
 
-// The common one is not for sale, so the shop's data lack it.
 std::vector<Emoticon> EmoticonsOf(EmoticonSelectType group) {
-    if (group == EmoticonSelectType::Common) {
-        return {{static_cast<int>(Define::EmoticonType::Common_Surrender), "Common_Surrender"}};
-    }
     std::vector<Emoticon> emoticons;
     const auto& models = Zarn::Shop::ShopDataManager::instance->GetEmoticonShopItemTable();
     if (const auto found = models.find(static_cast<Zarn::Shop::ShopRobotSelectType>(group)); found != models.end()) {
         for (const auto& model : found->second) emoticons.push_back({model.ID, model.emoticonSprite});
+    }
+    if (group == EmoticonSelectType::Common) {
+        // This tab shows one emoticon: the built-in one, unless the shop's data have their own.
+        emoticons.push_back({static_cast<int>(Define::EmoticonType::Common_Surrender), "Common_Surrender"});
+        emoticons.resize(1);
     }
     return emoticons;
 }
@@ -63,23 +64,35 @@ void EmoticonInventory_ScrollView::Describe(Description<EmoticonInventory_Scroll
 
 void EmoticonInventory_ScrollView::Init() {
     for (int i = 0; i < MAXITEMS; ++i) {
-        Managers::UI().MakeSubItemAsync<EmoticonInventoryItem>(gridTransform).Then(this, [this](Ref<EmoticonInventoryItem> cell) {
-            if (!cell) return;
-            cell->sceneObject->SetLocalScale(kOne);
-            cell->sceneObject->SetLocalPosition(kZero);
-            cell->sceneObject->SetActive(false);
-            items.push_back(cell);
-            if (items.size() == MAXITEMS) onCompletedInit();
-        });
+        Managers::UI()
+            .MakeSubItemAsync<EmoticonInventoryItem>(gridTransform)
+            .Then(this, [this](Ref<EmoticonInventoryItem> cell) {
+                if (!cell) return;
+                cell->sceneObject->SetLocalScale(kOne);
+                cell->sceneObject->SetLocalPosition(kZero);
+                cell->sceneObject->SetActive(false);
+                items.push_back(cell);
+                if (items.size() == MAXITEMS) onCompletedInit();
+            });
     }
 }
 
 void EmoticonInventory_ScrollView::OnClickEmoticonTapButton(EmoticonSelectType group) const {
-    sceneObject->Get<ScrollView>()->ResetPosition();
+    if (group != EmoticonSelectType::Common) Log::Info("{}", EnumName(group));
     const std::vector<Emoticon> emoticons = EmoticonsOf(group);
     if (emoticons.empty()) Log::Error("Emotion테이블에 없는 값");
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i]->sceneObject->SetActive(i < emoticons.size());
         if (i < emoticons.size()) items[i]->Init(emoticons[i].id, group, emoticons[i].sprite);
     }
+    RefreshScrollView(static_cast<int>(emoticons.size()));
+}
+
+void EmoticonInventory_ScrollView::RefreshScrollView(int itemCount) const {
+    sceneObject->Get<ScrollView>()->ResetPosition();
+    DragScrollViewOnOff(itemCount);
+}
+
+void EmoticonInventory_ScrollView::DragScrollViewOnOff(int itemCount) const {
+    sceneObject->Get<ScrollView>()->SetEnabled(itemCount > MAXITEMCOUNTONSCREEN);
 }

@@ -26,6 +26,7 @@ public:
     static void Describe(Description<EmoticonInventory_ScrollView>& type);
 
     static constexpr int MAXITEMS = 14;
+    static constexpr int MAXITEMCOUNTONSCREEN = 8;
 
     Ref<SceneObject> gridTransform;
     std::vector<Ref<EmoticonInventoryItem>> items;
@@ -34,4 +35,7 @@ public:
     // The cells come in a later frame, hidden.
     void Init();
     void OnClickEmoticonTapButton(EmoticonSelectType group) const;
+    // Goes back to the start of a list of this many cells.
+    void RefreshScrollView(int itemCount) const;
+    void DragScrollViewOnOff(int itemCount) const;
 };

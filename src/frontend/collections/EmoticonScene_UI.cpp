@@ -31,10 +31,11 @@ void EmoticonScene_UI::Init() {
     Bind<Button, Buttons>();
     Bind<Button, Tabs>();
     lobbyScene = LobbyScene::Current();
-    for (const EnumMember& tab : EnumMembers<Tabs>()) {
-        const auto group = static_cast<EmoticonSelectType>(tab.value);
-        GetButton(static_cast<Tabs>(group))->onClick.Add(this, [this, group] { OnClickTap(group); });
-    }
+    GetButton(Tabs::EmoZarnTap)->onClick.Add(this, [this] { OnClickEmoZarnTap(); });
+    GetButton(Tabs::EmoRirorarTap)->onClick.Add(this, [this] { OnClickEmoRirorarTap(); });
+    GetButton(Tabs::EmoRorevTap)->onClick.Add(this, [this] { OnClickEmoRorevTap(); });
+    GetButton(Tabs::EmoDivezoTap)->onClick.Add(this, [this] { OnClickEmoDivezoTap(); });
+    GetButton(Tabs::CommonTap)->onClick.Add(this, [this] { OnClickEmoCommonTap(); });
     for (int slot = 0; slot < Zarn_PlayerData::kEmoticonSlotCount; ++slot) {
         GetButton(static_cast<Buttons>(slot))->onClick.Add(this, [this, slot] { OnClickSlot(slot); });
     }
@@ -49,7 +50,7 @@ void EmoticonScene_UI::OnClose() {
     Managers::UI().CloseSceneUI(this);
 }
 
-void EmoticonScene_UI::OnClickTap(EmoticonSelectType group) const {
+void EmoticonScene_UI::ShowTab(EmoticonSelectType group) const {
     Inventory()->OnClickEmoticonTapButton(group);
     for (const EnumMember& tab : EnumMembers<Tabs>()) {
         const bool isChosen = tab.value == static_cast<int>(group);

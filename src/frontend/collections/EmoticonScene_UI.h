@@ -13,10 +13,14 @@ public:
     Ref<LobbyScene> lobbyScene;
 
     void Init() override;
-    void OnActive() override { OnClickTap(EmoticonSelectType::Zarn); }
+    void OnActive() override { OnClickEmoZarnTap(); }
     void OnClose() override;
 
-    void OnClickTap(EmoticonSelectType group) const;
+    void OnClickEmoZarnTap() const { ShowTab(EmoticonSelectType::Zarn); }
+    void OnClickEmoRirorarTap() const { ShowTab(EmoticonSelectType::Rirorar); }
+    void OnClickEmoRorevTap() const { ShowTab(EmoticonSelectType::Rorev); }
+    void OnClickEmoDivezoTap() const { ShowTab(EmoticonSelectType::Divezo); }
+    void OnClickEmoCommonTap() const { ShowTab(EmoticonSelectType::Common); }
     // Empties the slot.
     void OnClickSlot(int slotNumber) const;
     static int GetEmptySlotNumber();
@@ -24,6 +28,7 @@ public:
     void Choose(const std::string& emoticonName) const;
 
 private:
+    void ShowTab(EmoticonSelectType group) const;
     Ref<EmoticonInventory_ScrollView> Inventory() const;
     void ShowSlots() const;
 };

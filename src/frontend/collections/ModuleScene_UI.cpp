@@ -18,7 +18,6 @@ constexpr ModuleType kTabs[] = {ModuleType::Attack, ModuleType::Movement, Module
 
 void ShowTabState(Ref<Sprite> tab, Ref<SceneObject> cards, bool isChosen) {
     tab->depth = isChosen ? 3 : 1;
-    tab->SetName(isChosen ? "Btn_button01_p" : "Btn_button01_n");
     cards->SetActive(isChosen);
 }
 
@@ -33,8 +32,13 @@ void ShowCardTexts(const std::string& cardName, Ref<Label> title, Ref<Label> des
 class ModuleUI : public Component {
 public:
     static void Describe(Description<ModuleUI>& type) {
-        type.Field("moduleRoots", &ModuleUI::moduleRoots)
-            .Field("tapSprites", &ModuleUI::tapSprites)
+        type.Field("attackModuleRootGO", &ModuleUI::attackModuleRootGO)
+            .Field("movementModuleRootGO", &ModuleUI::movementModuleRootGO)
+            .Field("tacticModuleRootGO", &ModuleUI::tacticModuleRootGO)
+            .Field("attackTapSprite", &ModuleUI::attackTapSprite)
+            .Field("movementTapSprite", &ModuleUI::movementTapSprite)
+            .Field("tacticTapSprite", &ModuleUI::tacticTapSprite)
+            .Field("moduleExplainationPopupPanel", &ModuleUI::moduleExplainationPopupPanel)
             .Field("cardTitle", &ModuleUI::cardTitle)
             .Field("cardDescription", &ModuleUI::cardDescription)
             .Field("moduleExplainationImage", &ModuleUI::moduleExplainationImage)
@@ -42,13 +46,16 @@ public:
             .Operation("OnClickModuleCard", &ModuleUI::OnClickModuleCard);
     }
 
-    std::map<ModuleType, Ref<SceneObject>> moduleRoots;
-    std::map<ModuleType, Ref<Sprite>> tapSprites;
+    Ref<SceneObject> attackModuleRootGO, movementModuleRootGO, tacticModuleRootGO;
+    Ref<Sprite> attackTapSprite, movementTapSprite, tacticTapSprite;
+    Ref<SceneObject> moduleExplainationPopupPanel;
     Ref<Label> cardTitle, cardDescription;
     Ref<Picture> moduleExplainationImage;
 
     void ShowTab(ModuleType chosen) {
-        for (const ModuleType tab : kTabs) ShowTabState(tapSprites[tab], moduleRoots[tab], tab == chosen);
+        ShowTabState(attackTapSprite, attackModuleRootGO, chosen == ModuleType::Attack);
+        ShowTabState(movementTapSprite, movementModuleRootGO, chosen == ModuleType::Movement);
+        ShowTabState(tacticTapSprite, tacticModuleRootGO, chosen == ModuleType::Tactic);
     }
 
     void OnClickModuleCard(Ref<SceneObject> card) {
@@ -92,15 +99,18 @@ void ModuleScene_UI::OnClose() {
 
 void ModuleScene_UI::ShowTab(ModuleType chosen) const {
     for (const ModuleType tab : kTabs) {
-        ShowTabState(GetButton(static_cast<Buttons>(tab))->GetSprite(), GetSceneObject(static_cast<SceneObjects>(tab)), tab == chosen);
+        const Ref<Button> button = GetButton(static_cast<Buttons>(tab));
+        button->SetNormalSprite(tab == chosen ? "Btn_button01_p" : "Btn_button01_n");
+        ShowTabState(button->GetSprite(), GetSceneObject(static_cast<SceneObjects>(tab)), tab == chosen);
     }
 }
 
 void ModuleScene_UI::OnClickModuleCard(Ref<SceneObject> button) {
-    Managers::UI().ShowPopupUIAsync<ModuleExplaination_Popup>(this, [this, button](Ref<ModuleExplaination_Popup> popup) {
-        ExplainationPopup = popup;
-        popup->ShowPopup(button->name);
-    });
+    Managers::UI().ShowPopupUIAsync<ModuleExplaination_Popup>(this,
+                                                              [this, button](Ref<ModuleExplaination_Popup> popup) {
+                                                                  ExplainationPopup = popup;
+                                                                  popup->ShowPopup(button->name);
+                                                              });
 }
 
 REGISTER_TYPE(ModuleExplaination_Popup, UI_Popup);

@@ -17,11 +17,11 @@ void Fade_Popup::Init() {
     Bind<Sprite, Sprites>();
 }
 
-void Fade_Popup::StartFade(float from, float to, float time, float delayTime) {
+void Fade_Popup::StartFade(Routine fade) {
     IsDone = false;
     IsStartRightAway = false;
     fade_.Stop();
-    fade_ = StartRoutine(Fade(from, to, time, delayTime));
+    fade_ = StartRoutine(std::move(fade));
 }
 
 Routine Fade_Popup::Fade(float from, float to, float time, float delayTime) {

@@ -11,11 +11,13 @@ public:
 
     void Init() override;
     // From dark to clear.
-    void FadeIn(float time, float delayTime) { StartFade(1, 0, time, delayTime); }
-    void FadeOut(float time, float delayTime) { StartFade(0, 1, time, delayTime); }
+    void FadeIn(float time, float delayTime) { StartFade(CoFadeIn(time, delayTime)); }
+    void FadeOut(float time, float delayTime) { StartFade(CoFadeOut(time, delayTime)); }
 
 private:
-    void StartFade(float from, float to, float time, float delayTime);
+    void StartFade(Routine fade);
+    Routine CoFadeIn(float time, float delayTime) { return Fade(1, 0, time, delayTime); }
+    Routine CoFadeOut(float time, float delayTime) { return Fade(0, 1, time, delayTime); }
     Routine Fade(float from, float to, float time, float delayTime);
 
     RoutineHandle fade_;

@@ -147,7 +147,8 @@ void Cheat_Popup::OnClickPlayerSelectBtn(int playerNumber) {
     }
     const bool isComputer = curSelectedPlayer && curSelectedPlayer->IsComputer();
     for (const Cheats::CardButton& button : Cheats::CardButtons()) {
-        GetButtonByCardType(button.card)->SetEnabled(button.isForComputers || !isComputer);
+        GetButtonByCardType(button.card)
+            ->SetEnabled(!isComputer || Zarn_ModuleCardExcutor::IsForComputers(button.card));
     }
     ShowHeldCards();
 }

@@ -13,7 +13,6 @@ namespace Cheats {
 struct CardButton {
     Card card;
     const char* name;
-    bool isForComputers;
 };
 
 // All 19 cards, with the names of their buttons.

@@ -1,7 +1,6 @@
 // Small components that content attaches beside an audio source. No code needs to know them.
 #include "engine/content/Description.h"
 #include "engine/scene/Scenes.h"
-#include "foundation/managers/Managers.h"
 #include "foundation/options/LocalSettings.h"
 #include "presentation/sound/Zarn_SoundManager.h"
 
@@ -9,7 +8,7 @@ namespace {
 
 // Ends a sound effect's object once it has fallen silent, but not within its first second.
 class Zarn_AudioAutoDestroy : public Component {
-    void OnStart() override {
+    void OnWake() override {
         audio_ = sceneObject->Get<AudioSource>();
         startFrame_ = Time::Frame();
     }
@@ -17,9 +16,11 @@ class Zarn_AudioAutoDestroy : public Component {
     void OnLateUpdate() override {
         if (Time::Since(startFrame_) < 1 || audio_->IsPlaying()) return;
         std::erase(Zarn_SoundManager::S->sounds, audio_);
-        Managers::Resource().Release(audio_->clip);
         sceneObject->Destroy();
     }
+
+    // Here, so that a sound that is cut off by the end of its scene gives its clip back too.
+    void OnDestroy() override { Content::Release(audio_->clip); }
 
     Ref<AudioSource> audio_;
     Time::FrameNumber startFrame_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Ui.h"
 #include "foundation/options/GameOption.h"
+#include "foundation/options/MatchMode.h"
 #include "presentation/hud/Zarn_GMUI.h"
 #include "presentation/sound/Zarn_SoundManager.h"
 
@@ -14,13 +15,15 @@ void Zarn_GameOptionPanel::Describe(Description<Zarn_GameOptionPanel>& type) {
     type.Field("soundSlider", &Zarn_GameOptionPanel::soundSlider)
         .Field("musicSlider", &Zarn_GameOptionPanel::musicSlider)
         .Field("frameRateControlToggle", &Zarn_GameOptionPanel::frameRateControlToggle)
+        .Field("cheatRow", &Zarn_GameOptionPanel::cheatRow)
         .Operation("OnValueChanged", &Zarn_GameOptionPanel::OnValueChanged)
         .Operation("OnToggle60FrameMode", &Zarn_GameOptionPanel::OnToggle60FrameMode)
         .Operation("OnToggleCheat", &Zarn_GameOptionPanel::OnToggleCheat);
 }
 
-// A panel that is made after its scene has loaded would otherwise never be told the stored values.
 void Zarn_GameOptionPanel::OnStart() {
+    if (cheatRow) cheatRow->SetActive(MatchMode::IsTraining());
+    // A panel that is made after its scene has loaded would otherwise never be told the stored values.
     if (const Ref<GameOption> options = GameOption::S) {
         Init(options->isOn60Frame, options->MusicVolume(), options->SoundVolume());
     }

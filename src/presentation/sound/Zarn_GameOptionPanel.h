@@ -16,6 +16,8 @@ public:
     Ref<Slider> musicSlider;
     // May be empty.
     Ref<Toggle> frameRateControlToggle;
+    // Holds the cheat button's switch, and is shown only in training. May be empty.
+    Ref<SceneObject> cheatRow;
     // False while Init is setting the toggle, whose notification is then no choice of the player's.
     bool isToggleInit = false;
     bool isCheatModeOn = true;

@@ -52,9 +52,14 @@ void Zarn_SoundManager::RequestSoundPlay(Ref<AudioClip> clip, bool isLoop, float
     if (delayTime == 0) {
         StartSound(clip, isLoop, sceneObject);
     } else {
-        // Outside the service, so it ends with the scene in which it starts.
-        CallAfter(delayTime, [this, clip, isLoop] { StartSound(clip, isLoop, nullptr); });
+        StartRoutine(DelayedSoundPlay(clip, isLoop, delayTime));
     }
+}
+
+Routine Zarn_SoundManager::DelayedSoundPlay(Ref<AudioClip> clip, bool isLoop, float delayTime) {
+    co_await WaitSeconds(delayTime);
+    // Outside the service, so it ends with the scene in which it starts.
+    StartSound(clip, isLoop, nullptr);
 }
 
 void Zarn_SoundManager::StartSound(Ref<AudioClip> clip, bool isLoop, Ref<SceneObject> parent) {
@@ -83,14 +88,15 @@ void Zarn_SoundManager::ChangeBGM(Ref<AudioClip> newClip) {
 }
 
 void Zarn_SoundManager::LoadInto(Ref<AudioSource> source, const std::string& address) {
-    Managers::Resource().LoadAsync<AudioClip>(address, this, [this, source, asked = musicChanges_](Ref<AudioClip> clip) {
-        if (asked != musicChanges_) {
-            Managers::Resource().Release(clip);
-            return;
-        }
-        source->clip = clip;
-        source->Play();
-    });
+    Managers::Resource().LoadAsync<AudioClip>(address, this,
+                                              [this, source, asked = musicChanges_](Ref<AudioClip> clip) {
+                                                  if (asked != musicChanges_) {
+                                                      Managers::Resource().Release(clip);
+                                                      return;
+                                                  }
+                                                  source->clip = clip;
+                                                  source->Play();
+                                              });
 }
 
 void Zarn_SoundManager::ReleaseMusic() {

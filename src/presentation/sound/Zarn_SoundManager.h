@@ -38,6 +38,7 @@ public:
 
 private:
     void OnWake() override;
+    Routine DelayedSoundPlay(Ref<AudioClip> clip, bool isLoop, float delayTime);
     void StartSound(Ref<AudioClip> clip, bool isLoop, Ref<SceneObject> parent);
     void LoadInto(Ref<AudioSource> source, const std::string& address);
     void ReleaseMusic();

@@ -35,9 +35,13 @@ void ShowIcon(Ref<Zarn_Robot> robot, int slot, Card card) {
 
 REGISTER_TYPE(Zarn_ModuleCardExcutor, Component);
 
+bool Zarn_ModuleCardExcutor::IsForComputers(Card card) {
+    return std::ranges::count(kNotForComputers, card) == 0;
+}
+
 bool Zarn_ModuleCardExcutor::IsCanEquip(CardRef card) const {
     if (!card || IsSlotFull()) return false;
-    if (Robot()->IsComputer() && std::ranges::count(kNotForComputers, card->card) > 0) return false;
+    if (Robot()->IsComputer() && !IsForComputers(card->card)) return false;
     return std::ranges::none_of(curEquipedCards, [&](CardRef held) {
         if (!held) return false;
         return held->card == card->card ||

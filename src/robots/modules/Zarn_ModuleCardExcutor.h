@@ -14,6 +14,7 @@ public:
     static constexpr int maxCardEquipSlot = 2;
     using Slots = std::array<Ref<Zarn_ModuleCardBase>, maxCardEquipSlot>;
 
+    static bool IsForComputers(Card card);
     // At most one attack card, one movement card, and no card twice.
     bool IsCanEquip(Ref<Zarn_ModuleCardBase> card) const;
     // Robots take cards through Zarn_Robot::OnPickupNewModuleCard, which calls this.
