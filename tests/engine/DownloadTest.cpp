@@ -22,8 +22,9 @@ protected:
     }
 
     void Offer(const std::string& path, const std::string& promised, const std::string& served) {
-        web.SetPage("/manifest.json", fmt::format(R"({{"files": [{{"path": "{}", "size": {}, "sha256": "{}", "labels": ["DLC"]}}]}})",
-                                                  path, promised.size(), Crypto::ToHex(Crypto::Sha256(promised))));
+        web.SetPage("/manifest.json",
+                    fmt::format(R"({{"files": [{{"path": "{}", "size": {}, "sha256": "{}", "labels": ["DLC"]}}]}})",
+                                path, promised.size(), Crypto::ToHex(Crypto::Sha256(promised))));
         web.SetPage("/" + path, served);
     }
 
@@ -55,8 +56,10 @@ TEST_F(DownloadTest, AFileIsFetchedOnceAndJoinsTheCatalogue) {
 }
 
 TEST_F(DownloadTest, NothingIsKeptThatFailsItsCheckOrLeadsOutOfTheCache) {
-    const std::pair<std::string, std::string> offers[] = {
-        {"note.txt", "jello"}, {"note.txt", "hello, and more"}, {"../../note.txt", "hello"}, {home.Path() + "/note.txt", "hello"}};
+    const std::pair<std::string, std::string> offers[] = {{"note.txt", "jello"},
+                                                          {"note.txt", "hello, and more"},
+                                                          {"../../note.txt", "hello"},
+                                                          {home.Path() + "/note.txt", "hello"}};
     for (const auto& offer : offers) {
         Offer(offer.first, "hello", offer.second);
         EXPECT_FALSE(Await(RemoteContent::Fetch("DLC").result)) << offer.first;

@@ -30,7 +30,8 @@ EngineOptions EngineTest::DefaultOptions() {
     EngineOptions options;
     options.contentRoots = {ZARN_SOURCE_DIR "/content"};
     // The tables and translations, which only the game's tests wait for.
-    if (std::filesystem::exists(ZARN_BUILD_DIR "/content")) options.contentRoots.emplace_back(ZARN_BUILD_DIR "/content");
+    if (std::filesystem::exists(ZARN_BUILD_DIR "/content"))
+        options.contentRoots.emplace_back(ZARN_BUILD_DIR "/content");
     options.seed = 1;
     return options;
 }

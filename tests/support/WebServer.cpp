@@ -18,7 +18,8 @@ WebServer::WebServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
     }
     port_ = ntohs(address.sin_port);
     thread_ = std::thread([this] {
-        for (int connection; (connection = accept(listener_, nullptr, nullptr)) >= 0; close(connection)) Answer(connection);
+        for (int connection; (connection = accept(listener_, nullptr, nullptr)) >= 0; close(connection))
+            Answer(connection);
     });
 }
 
@@ -48,7 +49,8 @@ void WebServer::Answer(int connection) {
     const std::scoped_lock lock(mutex_);
     const bool exists = pages_.contains(path);
     const std::string body = exists ? pages_[path] : "";
-    const std::string answer = fmt::format("HTTP/1.1 {}\r\nDate: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                                           exists ? "200 OK" : "404 Not Found", kDate, body.size(), body);
+    const std::string answer =
+        fmt::format("HTTP/1.1 {}\r\nDate: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                    exists ? "200 OK" : "404 Not Found", kDate, body.size(), body);
     send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
 }

@@ -54,7 +54,8 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-    return std::any_of(sounds_.begin(), sounds_.end(), [](const Sound& sound) { return Time::Frame() < sound.endFrame; });
+    return std::any_of(sounds_.begin(), sounds_.end(),
+                       [](const Sound& sound) { return Time::Frame() < sound.endFrame; });
 }
 
 void AudioSource::OnEnable() {

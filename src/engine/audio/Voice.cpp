@@ -71,7 +71,10 @@ float Voice::SecondsOf(const std::shared_ptr<const std::string>& encoded) {
 }
 
 Voice::Voice(std::shared_ptr<const std::string> encoded, float startVolume, bool loops)
-    : volume(startVolume), stream_(std::make_unique<VorbisStream>(std::move(encoded))), loops_(loops), gain_(startVolume) {}
+    : volume(startVolume),
+      stream_(std::make_unique<VorbisStream>(std::move(encoded))),
+      loops_(loops),
+      gain_(startVolume) {}
 
 Voice::~Voice() = default;
 

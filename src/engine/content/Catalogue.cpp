@@ -38,7 +38,8 @@ std::string Catalogue::ListedPath(std::string_view address) const {
     if (const auto named = addresses_.find(address); named != addresses_.end()) return named->second;
     // Backward, so that the longest prefix wins.
     for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder) {
-        if (address.starts_with(folder->first)) return folder->second + std::string(address.substr(folder->first.size()));
+        if (address.starts_with(folder->first))
+            return folder->second + std::string(address.substr(folder->first.size()));
     }
     return std::string(address);
 }

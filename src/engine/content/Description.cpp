@@ -61,7 +61,8 @@ detail::AuthoredCall ReadAuthoredCall(const Json& json, Ref<SceneObject> origin)
             const TypeInfo::Access* call = FindOperation(*component, operation);
             if (!call) continue;
             return {component, [call, component, argument, origin](const Json& eventValue) {
-                        (*call)(static_cast<Object*>(component.Get()), argument.IsNull() ? eventValue : argument, origin);
+                        (*call)(static_cast<Object*>(component.Get()), argument.IsNull() ? eventValue : argument,
+                                origin);
                     }};
         }
     }

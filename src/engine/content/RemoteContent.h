@@ -33,6 +33,6 @@ Download Fetch(std::string label);
 namespace detail {
 // Lists what earlier runs have downloaded.
 void Open(const std::string& dataFolder);
-}
+}  // namespace detail
 
 }  // namespace engine::RemoteContent

@@ -38,7 +38,8 @@ Document ToDocument(const Json& json) {
     if (json.IsBool()) return json.AsBool();
     if (json.IsString()) return json.AsString();
     if (json.IsNumber()) {
-        return IsWhole(json.AsDouble()) ? Document(static_cast<std::int64_t>(json.AsDouble())) : Document(json.AsDouble());
+        return IsWhole(json.AsDouble()) ? Document(static_cast<std::int64_t>(json.AsDouble()))
+                                        : Document(json.AsDouble());
     }
     Document document;
     if (json.IsArray()) {
@@ -90,7 +91,8 @@ bool Json::AsBool() const {
 }
 
 int Json::AsInt() const {
-    if (!IsWhole(AsDouble()) || number_ < std::numeric_limits<int>::min() || number_ > std::numeric_limits<int>::max()) {
+    if (!IsWhole(AsDouble()) || number_ < std::numeric_limits<int>::min() ||
+        number_ > std::numeric_limits<int>::max()) {
         throw ContentError("expected a whole number, found " + Dump());
     }
     return static_cast<int>(number_);

@@ -34,7 +34,8 @@ std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask laye
         if (!distance || *distance > maxDistance) continue;
         hits.push_back({collider, collider->sceneObject, unitRay.origin + unitRay.direction * *distance, *distance});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     return hits;
 }
 

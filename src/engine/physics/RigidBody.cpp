@@ -48,7 +48,8 @@ void RigidBody::Bounce(const Collider& own) {
     for (const Collider* other : PhysicsWorld::Colliders()) {
         const Shape& shape = own.WorldShape();
         if (other->isTrigger || !shape.Overlaps(other->WorldShape()) || other->sceneObject->Get<RigidBody>()) continue;
-        const float radius = shape.isBox ? std::min({shape.halfSize.x, shape.halfSize.y, shape.halfSize.z}) : shape.radius;
+        const float radius =
+            shape.isBox ? std::min({shape.halfSize.x, shape.halfSize.y, shape.halfSize.z}) : shape.radius;
         const Vector3 away = shape.center - other->WorldShape().ClosestPoint(shape.center);
         const float depth = radius - Length(away);
         if (depth <= 0) continue;

@@ -129,7 +129,8 @@ void World::RefreshRunning(Component& component) {
 
 void World::ListForUpdates(Component& component) {
     for (std::size_t update = 0; update < state.updates.size(); ++update) {
-        if ((component.unusedUpdates_ >> update & 1) == 0) state.updates[update].components[component.serial_] = &component;
+        if ((component.unusedUpdates_ >> update & 1) == 0)
+            state.updates[update].components[component.serial_] = &component;
     }
 }
 

@@ -45,8 +45,8 @@ bool SaveFile(const Json& secrets) {
 
 std::optional<Json> Decipher(std::string_view file) {
     if (file.size() < kVectorBytes) return std::nullopt;
-    const std::optional<std::string> plain =
-        Crypto::DecryptAes(file.substr(kVectorBytes), Files::Read(KeyPath()).value_or(""), file.substr(0, kVectorBytes));
+    const std::optional<std::string> plain = Crypto::DecryptAes(
+        file.substr(kVectorBytes), Files::Read(KeyPath()).value_or(""), file.substr(0, kVectorBytes));
     try {
         const Json secrets = Json::Parse(plain.value_or(""));
         return secrets.IsObject() ? std::optional(secrets) : std::nullopt;
@@ -73,8 +73,8 @@ void LoadFile() {
 std::optional<std::string> Get(const std::string& key) {
     if (fileSecrets[key].IsString()) return fileSecrets[key].AsString();
     if (!hasKeyring) return std::nullopt;
-    gchar* found =
-        secret_password_lookup_sync(&kSchema, nullptr, nullptr, "folder", dataFolder.c_str(), "key", key.c_str(), nullptr);
+    gchar* found = secret_password_lookup_sync(&kSchema, nullptr, nullptr, "folder", dataFolder.c_str(), "key",
+                                               key.c_str(), nullptr);
     if (!found) return std::nullopt;
     std::string secret = found;
     secret_password_free(found);
@@ -99,7 +99,8 @@ bool Set(const std::string& key, const std::string& secret) {
 
 void Delete(const std::string& key) {
     if (hasKeyring) {
-        secret_password_clear_sync(&kSchema, nullptr, nullptr, "folder", dataFolder.c_str(), "key", key.c_str(), nullptr);
+        secret_password_clear_sync(&kSchema, nullptr, nullptr, "folder", dataFolder.c_str(), "key", key.c_str(),
+                                   nullptr);
     }
     if (!fileSecrets.Has(key)) return;
     fileSecrets.Erase(key);

@@ -52,7 +52,8 @@ private:
         anim->SetBool("isMoving", direction != kZero);
         if (direction == kZero) return;
         sceneObject->SetRotation(LookRotation(direction));
-        sceneObject->SetPosition(glm::clamp(sceneObject->Position() + direction * Time::kStep * speed, floorFrom, floorTo));
+        sceneObject->SetPosition(
+            glm::clamp(sceneObject->Position() + direction * Time::kStep * speed, floorFrom, floorTo));
     }
 };
 REGISTER_TYPE(Zarn_CharacterController, Component);

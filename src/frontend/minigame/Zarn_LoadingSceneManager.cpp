@@ -31,7 +31,8 @@ void Zarn_LoadingSceneManager::OnWake() {
 
 void Zarn_LoadingSceneManager::OnFixedUpdate() {
     if (Input::Touches().empty() || Input::Touches().front().phase != TouchPhase::Began) return;
-    const Vector3 point = sceneObject->Child("Camera")->Get<Camera>()->ScreenToRay(Input::Touches().front().position).origin;
+    const Vector3 point =
+        sceneObject->Child("Camera")->Get<Camera>()->ScreenToRay(Input::Touches().front().position).origin;
     touchFeedbackEffect->Instantiate({point.x, point.y, 0}, kNoRotation, sceneObject);
     PacketTransmission::SendInternetConnectionCheckPacket();
 }

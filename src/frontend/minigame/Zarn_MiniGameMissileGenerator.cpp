@@ -77,7 +77,8 @@ Routine Zarn_MiniGameMissileGenerator::DropWaves() {
     while (remainDropCount > 0) {
         if (!Zarn_AvoidMiniGameManager::S->isGamePlaying) co_return;
         // The bound is drawn anew before each shot, which favours small waves.
-        for (int shots = 0; shots < Random::Rules().Range(step->numOfMinDropObjAtOnce, step->numOfMaxDropObjAtOnce + 1); ++shots) {
+        for (int shots = 0; shots < Random::Rules().Range(step->numOfMinDropObjAtOnce, step->numOfMaxDropObjAtOnce + 1);
+             ++shots) {
             Shoot();
         }
         --remainDropCount;

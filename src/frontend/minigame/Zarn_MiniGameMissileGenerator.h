@@ -31,7 +31,8 @@ public:
     Ref<SceneObject> aimPointGo;
     int itemType = -1;
 
-    void Init(const Vector3& aimPoint, Ref<SceneObject> marker, float speed, float waitTimeBeforeMoveObj, int newItemType);
+    void Init(const Vector3& aimPoint, Ref<SceneObject> marker, float speed, float waitTimeBeforeMoveObj,
+              int newItemType);
 
 private:
     void OnTriggerEnter(Ref<Collider> other) override;

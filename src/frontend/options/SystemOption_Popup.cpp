@@ -26,7 +26,9 @@ void SystemOption_Popup::Init() {
     Bind<Label, Labels>();
     Bind<Slider, Sliders>();
     GetButton(Buttons::Exit_Btn)->onClick.Add(this, [this] { ClosePopupUI(); });
-    GetButton(Buttons::RestAccount_Btn)->onClick.Add(this, [] { Managers::UI().ShowPopupUIAsync<ResetAccount_Popup>(); });
+    GetButton(Buttons::RestAccount_Btn)->onClick.Add(this, [] {
+        Managers::UI().ShowPopupUIAsync<ResetAccount_Popup>();
+    });
 
     // The handler comes after the value, so that opening the popup changes no volume.
     const auto connect = [this](Sliders slider, const char* key, void (Zarn_SoundManager::*apply)(float)) {

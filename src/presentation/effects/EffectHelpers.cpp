@@ -47,7 +47,9 @@ REGISTER_TYPE(Spark, Component);
 class Particle : public Component {
 public:
     static void Describe(Description<Particle>& type) {
-        type.Field("particle", &Particle::particle).Field("audioSource", &Particle::audioSource).Field("clips", &Particle::clips);
+        type.Field("particle", &Particle::particle)
+            .Field("audioSource", &Particle::audioSource)
+            .Field("clips", &Particle::clips);
     }
 
     Ref<ParticleSystem> particle;
@@ -58,7 +60,8 @@ public:
 private:
     void OnWake() override {
         particle->Play();
-        if (!clips.empty()) audioSource->PlayOneShot(clips[Random::Looks().Range(0, static_cast<int>(clips.size()) - 1)]);
+        if (!clips.empty())
+            audioSource->PlayOneShot(clips[Random::Looks().Range(0, static_cast<int>(clips.size()) - 1)]);
     }
 
     void OnUpdate() override {

@@ -32,7 +32,8 @@ void Zarn_ParticleManager::PlayParticle(Ref<SceneObject> particleGO, Ref<SceneOb
     if (particleGO) particleGO->SetLocalPosition(kUp * heightDetailAdjustmentValue);
 }
 
-void Zarn_ParticleManager::PlayParticle(Ref<SceneObject> particleGO, bool useOwnTransform, Ref<SceneObject> parent) const {
+void Zarn_ParticleManager::PlayParticle(Ref<SceneObject> particleGO, bool useOwnTransform,
+                                        Ref<SceneObject> parent) const {
     if (!particleGO) return;
     particleGO->SetParent(parent);
     particleGO->SetLocalPosition(kZero);

@@ -31,7 +31,8 @@ void Zarn_WinMuzzleEffect::Describe(Description<Zarn_WinMuzzleEffect>& type) {
 void Zarn_WinMuzzleEffect::Init(RobotType robotType) {
     std::vector<Ref<SceneObject>> points;
     for (const Launcher& launcher : kLaunchers) {
-        if (launcher.robot == robotType) points.push_back(sceneObject->Descendant(launcher.holder)->Descendant(launcher.point));
+        if (launcher.robot == robotType)
+            points.push_back(sceneObject->Descendant(launcher.holder)->Descendant(launcher.point));
     }
     if (points.empty()) return;
     launchPoint = std::move(points);
@@ -41,5 +42,6 @@ void Zarn_WinMuzzleEffect::Init(RobotType robotType) {
 
 void Zarn_WinMuzzleEffect::PlayWinEffect() const {
     if (!winEffect) return;
-    for (const Ref<SceneObject>& point : launchPoint) winEffect->Instantiate(point->Position(), point->Rotation(), point);
+    for (const Ref<SceneObject>& point : launchPoint)
+        winEffect->Instantiate(point->Position(), point->Rotation(), point);
 }

@@ -40,7 +40,9 @@ ModuleDescriptionInfo Zarn_ModuleDescriptionInfos::GetModuleDescriptionInfo(std:
 }
 
 std::string Zarn_ModuleDescriptionInfos::FrameSprite(ModuleType moduleType, SkillType skillType) {
-    const char* color = moduleType == ModuleType::Attack ? "Red" : moduleType == ModuleType::Movement ? "Blue" : "Yellow";
+    const char* color = moduleType == ModuleType::Attack     ? "Red"
+                        : moduleType == ModuleType::Movement ? "Blue"
+                                                             : "Yellow";
     return fmt::format("{}Frame_{}", color, skillType == SkillType::Active ? "Active" : "Passive");
 }
 
