@@ -48,6 +48,7 @@ TEST_F(CommandTest, WhatKeepsItFromStartingGetsOneLine) {
         {zarn + " --server 127.0.0.1:99999", "--server"},
         {zarn + " --data-dir /dev/null/zarn", "/dev/null/zarn"},
         {zarn, "no display"},
+        {"env -u XDG_RUNTIME_DIR " + zarn, "no display"},
         {"bin/zarn", "content is missing"},
     };
     for (const auto& [command, reason] : cases) {

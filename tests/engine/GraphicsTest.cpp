@@ -10,7 +10,9 @@
 #include "engine/graphics/Model.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Ui.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/EngineTest.h"
 #include "support/Screenshot.h"
@@ -186,6 +188,49 @@ TEST_F(GraphicsTest, CamerasAndPanelsStackByDepthAndOnlyCamerasAreGraded) {
     const Shot grey(screen);
     EXPECT_THAT(grey.At(0.45F, 0.6F), IsNear(Vector3(0.3F), 0.02));
     EXPECT_THAT(grey.At(0.45F, 0.4F), IsNear(Vector3(0, 0, 1), 0.02));
+}
+
+// The test scene that shows every kind of drawing at once: a lit robot that walks, sparks, and widgets in both scripts
+// above and below it. SHOWCASE_DIR keeps its pictures for a person to look at.
+TEST_F(GraphicsTest, TheShowcaseStacksAWalkingRobotSparksAndBothScriptsAtEverySize) {
+    Content::AddRoot(ZARN_TEST_CONTENT);
+    const SceneLoad load = Scenes::Load("scenes/Showcase");
+    ASSERT_TRUE(StepUntil([&] { return !load.IsPending(); }));
+    const Ref<SceneObject> hand = Scenes::Find("Robot")->Descendant("Dummy_R_Hand");
+    ASSERT_TRUE(hand);
+    const Ref<Animator> animator = Scenes::Find("Robot")->Get<Animator>();
+    animator->Pose();
+    const Vector3 before = hand->Position();
+    Step(40);
+    animator->Pose();
+    EXPECT_GT(glm::distance(hand->Position(), before), 0.01F) << "the robot stands still";
+    EXPECT_TRUE(Scenes::FindFirst<ParticleSystem>()->IsAlive());
+
+    Offscreen screen;
+    const char* keep = std::getenv("SHOWCASE_DIR");
+    for (const Vector2& size : {Vector2(1280, 720), Vector2(1024, 768)}) {
+        Application::SetScreenSize(size);
+        if (keep) screen.Save(fmt::format("{}/showcase-{}x{}.png", keep, size.x, size.y));
+        const Shot shot(screen);
+        EXPECT_EQ(Vector2(shot.size), size);
+        const Vector3 backdrop = shot.At(0.5F, 0.02F);
+        float farthest = 0;
+        for (float x = 0.4F; x < 0.6F; x += 0.02F) {
+            for (float y = 0.4F; y < 0.7F; y += 0.02F)
+                farthest = std::max(farthest, glm::distance(shot.At(x, y), backdrop));
+        }
+        EXPECT_GT(farthest, 0.5F) << "no robot in the middle";
+        // A row through each line of text crosses bright glyphs on the dark card.
+        for (const char* line : {"Latin", "Hangul"}) {
+            const Rect area = Ui::ScreenRect(Scenes::Find(line));
+            float brightest = 0;
+            for (float x = area.min.x; x < area.max.x; x += 1) {
+                const Vector3 pixel = shot.At(x / size.x, area.Center().y / size.y);
+                brightest = std::max(brightest, std::min({pixel.r, pixel.g, pixel.b}));
+            }
+            EXPECT_GT(brightest, 0.7F) << line << " text is not drawn";
+        }
+    }
 }
 
 TEST_F(GraphicsTest, TheVignetteTintsTheEdgesOnly) {

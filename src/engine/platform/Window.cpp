@@ -51,6 +51,12 @@ void PushFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
 
 // Without a display SDL falls back on drivers that show nothing; those count only when asked for by name.
 bool StartVideo() {
+    // With neither an X display nor a runtime folder, Wayland's library would print its own complaint before failing.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !std::getenv("DISPLAY") && !std::getenv("XDG_RUNTIME_DIR") &&
+        !(wayland && *wayland == '/')) {
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || (driver != "offscreen" && driver != "dummy");
