@@ -1,5 +1,6 @@
 // The local player's camera rig and tile picker, inside a training match.
 #include "arena/camera/CameraMovement.h"
+#include "arena/camera/Zarn_ScreenRaycaster.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Lighting.h"
 #include "engine/platform/Input.h"
@@ -43,6 +44,21 @@ TEST_F(CameraTest, ATapReachesTheTileUnderItOnlyWhileTheHudAllows) {
     TapTile(14);
     RunUntil("the robot", [] { return static_cast<bool>(Robot(1)); });
     EXPECT_EQ(Tile(14)->GetRobotInTile(), Robot(1));
+}
+
+// Rome's water is a pit on every square but the tiles of the island.
+TEST_F(CameraTest, WhileATileIsChosenATapPassesThroughAPit) {
+    const Zarn_ScreenRaycaster& picker = *Seat(1)->raycaster;
+    const auto tapped = [&](int index) {
+        TapTile(index);
+        EXPECT_EQ(picker.interactableLayer.bits, LayerMask::Of({"Tile", "Pit"}).bits);
+        return picker.curHit ? picker.curHit->object : nullptr;
+    };
+    EXPECT_EQ(tapped(10), Tile(10)->sceneObject);
+    TapTile(14);
+    RunUntil(Define::Phase::SelectBehaviour);
+    Zarn_GMUI::S->_3dObjectInteractable = true;
+    EXPECT_EQ(tapped(10), Tile(10)->sceneObject->Child("Pit"));
 }
 
 TEST_F(CameraTest, GesturesSteerTheViewWithinItsLimits) {

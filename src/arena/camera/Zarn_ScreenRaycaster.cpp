@@ -14,16 +14,27 @@ const char* MessageFor(TouchPhase phase) {
     return phase == TouchPhase::Ended ? "OnTouchEnd" : "OnTouch";
 }
 
-// While a tile is being chosen, a pit must not stand between the finger and the tiles behind it.
-LayerMask InteractableLayers() {
+// The layers' numbers are known once the content is.
+LayerMask UsualLayers() {
+    return LayerMask::Of({"Tile", "Pit"});
+}
+
+LayerMask TileChoiceLayers() {
+    return LayerMask::Of({"UI", "Tile"});
+}
+
+bool IsChoosingTile() {
     const Define::Phase phase = GameController::PhaseType();
-    const bool isChoosingTile = phase == Define::Phase::PlaceRobot || phase == Define::Phase::SelectRange;
-    return LayerMask::Of({"Tile", isChoosingTile ? "UI" : "Pit"});
+    return phase == Define::Phase::PlaceRobot || phase == Define::Phase::SelectRange;
 }
 
 }  // namespace
 
 REGISTER_TYPE(Zarn_ScreenRaycaster, Component);
+
+void Zarn_ScreenRaycaster::OnStart() {
+    interactableLayer = UsualLayers();
+}
 
 void Zarn_ScreenRaycaster::OnUpdate() {
     if (!GameController::instance || GameController::PhaseType() == Define::Phase::WaitSync) return;
@@ -36,6 +47,8 @@ void Zarn_ScreenRaycaster::MouseInputRaycaster() {
     if (Ui::TookTouch(touch.finger)) return;
 
     ray = cam->ScreenToRay(touch.position);
-    curHit = Physics::Raycast(ray, Physics::kEndless, InteractableLayers());
+    if (IsChoosingTile()) interactableLayer = TileChoiceLayers();
+    curHit = Physics::Raycast(ray, Physics::kEndless, interactableLayer);
+    interactableLayer = UsualLayers();
     if (curHit) curHit->object->Send(MessageFor(touch.phase));
 }

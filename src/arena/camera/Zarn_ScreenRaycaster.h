@@ -13,11 +13,15 @@ class Camera;
 class Zarn_ScreenRaycaster : public Component {
 public:
     Ref<Camera> cam;
+    // Tiles and pits, except during the one cast of a tile choice, when a pit must not stand between the finger and
+    // the tiles behind it.
+    LayerMask interactableLayer;
     Ray ray;
     std::optional<RayHit> curHit;
 
     void MouseInputRaycaster();
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
 };
