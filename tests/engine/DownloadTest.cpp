@@ -43,6 +43,18 @@ TEST_F(DownloadTest, AnAnswerBringsItsDateAndSilenceTimesOut) {
     EXPECT_NE(Await(Http::Get(web.Url() + WebServer::kSilentPath, 0.1F)).error, "");
 }
 
+TEST(HttpDate, OnlyTheOneFormCounts) {
+    EXPECT_EQ(Http::ParseDate("Tue, 15 Nov 1994 08:12:31 GMT"), 784887151);
+    EXPECT_EQ(Http::ParseDate("Thu, 29 Feb 2024 23:59:59 GMT"), 1709251199);
+    for (const char* other :
+         {"Tuesday, 15-Nov-94 08:12:31 GMT", "Tue Nov 15 08:12:31 1994", "Tue, 15 Nov 1994 08:12:31 UTC",
+          "Tue, 15 Nov 1994 08:12:31 +0000", "Tue, 5 Nov 1994 08:12:31 GMT", "tue, 15 nov 1994 08:12:31 GMT",
+          "Wed, 15 Nov 1994 08:12:31 GMT", "Fri, 29 Feb 2023 08:12:31 GMT", "Tue, 15 Nov 1994 24:00:00 GMT",
+          "Tue, 15 Nov 1994 08:-1:31 GMT", "Tue, 15 Nov 1994 08:12:31 GMT ", ""}) {
+        EXPECT_EQ(Http::ParseDate(other), std::nullopt) << other;
+    }
+}
+
 TEST_F(DownloadTest, AFileIsFetchedOnceAndJoinsTheCatalogue) {
     Offer("extra/note.txt", "hello", "hello");
     EXPECT_EQ(Await(RemoteContent::QuerySize("Other")), 0);

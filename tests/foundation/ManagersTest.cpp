@@ -149,11 +149,25 @@ TEST_F(ManagersTest, WebTimeIsTheDateHeaderOrElseTheDeviceClock) {
         EXPECT_EQ(Zarn::Time::GetGoogleDateTime(), DateTime::Local(784887151));
     }
 
-    // This time nobody answers.
     const LogRecorder log;
+    {
+        // An older form of the header, which is not the one that the time is read from.
+        const std::string answer =
+            "HTTP/1.1 200 OK\r\nDate: Tuesday, 15-Nov-94 08:12:31 GMT\r\nContent-Length: 0\r\n\r\n";
+        server.HangUp();
+        const std::jthread web([&] { server.Send(Bytes(answer.begin(), answer.end())); });
+        const auto asked = std::chrono::steady_clock::now();
+        const DateTime now = DateTime::Now();
+        EXPECT_LE(std::abs(Zarn::Time::GetGoogleDateTime().SecondsSince(now)), 1);
+        // Before the time-out: the answer came, and its date was not believed.
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
+        EXPECT_EQ(log.Count("Error Get google server Time"), 1);
+    }
+
+    // This time nobody answers.
     const DateTime before = DateTime::Now();
     EXPECT_NEAR(Zarn::Time::GetGoogleDateTime().SecondsSince(before), 1, 4);
-    EXPECT_EQ(log.Count("Error Get google server Time"), 1);
+    EXPECT_EQ(log.Count("Error Get google server Time"), 2);
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <ctime>
 #include <list>
+#include <span>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -37,6 +41,55 @@ std::size_t Append(char* bytes, std::size_t /*one*/, std::size_t count, void* us
     return std::ssize(transfer.response.body) <= transfer.request.maxBytes ? count : 0;
 }
 
+// Reads that many decimal digits; -1 when they are not all there.
+int Digits(std::string_view text, std::size_t at, std::size_t count) {
+    int value = 0;
+    for (const char digit : text.substr(at, count)) {
+        if (digit < '0' || digit > '9') return -1;
+        value = value * 10 + (digit - '0');
+    }
+    return value;
+}
+
+int IndexIn(std::span<const std::string_view> names, std::string_view name) {
+    const auto found = std::ranges::find(names, name);
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+}  // namespace
+
+std::optional<std::time_t> ParseDate(std::string_view text) {
+    static constexpr std::array<std::string_view, 7> kDays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    // Where "Tue, 15 Nov 1994 08:12:31 GMT" has a name or a number, this has a blank to fill.
+    constexpr std::string_view kShape = "___, __ ___ ____ __:__:__ GMT";
+    if (text.size() != kShape.size()) return std::nullopt;
+    for (std::size_t i = 0; i < kShape.size(); ++i) {
+        if (kShape[i] != '_' && text[i] != kShape[i]) return std::nullopt;
+    }
+    const int weekday = IndexIn(kDays, text.substr(0, 3));
+    const int month = IndexIn(kMonths, text.substr(8, 3));
+    std::tm time{};
+    time.tm_mday = Digits(text, 5, 2);
+    time.tm_mon = month;
+    time.tm_year = Digits(text, 12, 4) - 1900;
+    time.tm_hour = Digits(text, 17, 2);
+    time.tm_min = Digits(text, 20, 2);
+    time.tm_sec = Digits(text, 23, 2);
+    if (weekday < 0 || month < 0 || time.tm_mday < 1 || time.tm_year < -1900 || time.tm_hour < 0 || time.tm_hour > 23 ||
+        time.tm_min < 0 || time.tm_min > 59 || time.tm_sec < 0 || time.tm_sec > 59) {
+        return std::nullopt;
+    }
+    const std::tm asked = time;
+    const std::time_t seconds = timegm(&time);
+    // timegm carries a day beyond the month's last into the next month, and names the day of the week.
+    if (time.tm_mday != asked.tm_mday || time.tm_mon != asked.tm_mon || time.tm_wday != weekday) return std::nullopt;
+    return seconds;
+}
+
+namespace {
+
 int IsCancelled(void* user, curl_off_t /*toReceive*/, curl_off_t /*received*/, curl_off_t /*toSend*/,
                 curl_off_t /*sent*/) {
     return static_cast<Transfer*>(user)->stop.stop_requested() ? 1 : 0;
@@ -69,7 +122,7 @@ HttpResponse Perform(const Request& request, const std::stop_token& stop) {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     if (curl_header* date = nullptr; curl_easy_header(curl, "Date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK) {
-        if (const std::time_t time = curl_getdate(date->value, nullptr); time >= 0) response.date = time;
+        response.date = ParseDate(date->value);
     }
     return std::move(response);
 }

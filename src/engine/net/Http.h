@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/content/Content.h"
 
@@ -16,7 +17,7 @@ struct HttpResponse {
     // Empty when an answer came, whatever its status.
     std::string error;
     int status = 0;
-    // The Date header.
+    // The Date header, when it has the one form that HTTP prescribes (see ParseDate).
     std::optional<std::time_t> date;
     std::string body;
 
@@ -24,6 +25,10 @@ struct HttpResponse {
 };
 
 namespace Http {
+
+// "Tue, 15 Nov 1994 08:12:31 GMT" and nothing else: the names in English, every number at its full width, and the day
+// of the week the one that the date falls on.
+std::optional<std::time_t> ParseDate(std::string_view text);
 
 // Completes on the main thread, within the time-out.
 Pending<HttpResponse> Get(std::string url, float timeoutSeconds);
