@@ -2,6 +2,8 @@
 
 import math
 
+import numpy as np
+
 from lettering import headline
 from palette import *
 from svg import *
@@ -45,12 +47,47 @@ def hazard_stripes(_, w, h):
     return stripes + turned(stripes, 180, w / 2, h / 2)
 
 
+# The size of the English words, the largest size of any, and the look.
 BANNERS = {
-    "Victory": ("VICTORY", 112, AMBER, 680, 180, stars),
-    "Defeat": ("DEFEAT", 112, "#7F95C4", 680, 180, chevrons),
-    "SuddenDeath": ("SUDDEN DEATH", 73, RED, 680, 180, hazard_stripes),
-    "RoundOver": ("ROUND OVER", 48, CYAN, 450, 76, chevrons),
+    "Victory": (112, 112, AMBER, 680, 180, stars),
+    "Defeat": (112, 112, "#7F95C4", 680, 180, chevrons),
+    "SuddenDeath": (73, 112, RED, 680, 180, hazard_stripes),
+    "RoundOver": (48, 48, CYAN, 450, 76, chevrons),
 }
+# The words are drawn into the frames, so each language has frames of its own; English ones are the game's default.
+LANGUAGES = ("Korean", "German", "French")
+BANNER_WORDS = {
+    "Victory": {"English": "VICTORY", "Korean": "승리", "German": "SIEG", "French": "VICTOIRE"},
+    "Defeat": {"English": "DEFEAT", "Korean": "패배", "German": "NIEDERLAGE", "French": "DÉFAITE"},
+    "SuddenDeath": {"English": "SUDDEN DEATH", "Korean": "서든 데스", "German": "SUDDEN DEATH", "French": "MORT SUBITE"},
+    "RoundOver": {"English": "ROUND OVER", "Korean": "라운드 종료", "German": "RUNDE VORBEI", "French": "FIN DE MANCHE"},
+}
+# Hangul stands taller than capitals of the same size.
+HANGUL_HEIGHT = 0.8
+
+
+def words_width(words, size):
+    alpha = np.array(render(headline(words, 800, 100, size, WHITE), 1600, 200))[..., 3]
+    columns = np.nonzero(alpha.max(axis=0) > 16)[0]
+    return columns[-1] - columns[0] + 1
+
+
+def room(name):
+    """The widest words that fit between the ornaments: those of Victory on a large band, of Round Over on a small one,
+    or the band's own English ones."""
+    reference = "Victory" if BANNERS[name][4] == BANNERS["Victory"][4] else "RoundOver"
+    widths = (words_width(BANNER_WORDS[each]["English"], BANNERS[each][0]) for each in (reference, name))
+    return max(widths)
+
+
+def words_size(name, language):
+    english_size, largest = BANNERS[name][:2]
+    words = BANNER_WORDS[name][language]
+    if language == "English":
+        return english_size
+    if any("\uac00" <= letter <= "\ud7a3" for letter in words):
+        largest *= HANGUL_HEIGHT
+    return min(largest, english_size * room(name) / words_width(words, english_size))
 
 
 def reward(item, colour, t):
@@ -72,12 +109,16 @@ def thinking(t):
     return render(body, 96, 68)
 
 
-def banner_frames():
-    return {
-        f"{name}_{i:02}": banner(words, size, colour, w, h, i / (BANNER_FRAMES - 1), ornament)
-        for name, (words, size, colour, w, h, ornament) in BANNERS.items()
-        for i in range(BANNER_FRAMES)
-    }
+def banner_frames(language="English"):
+    """English frames are named as "Victory_00", those of another language as "Victory_German_00"."""
+    stem = "" if language == "English" else f"{language}_"
+    frames = {}
+    for name, (_, _, colour, w, h, ornament) in BANNERS.items():
+        words = BANNER_WORDS[name][language]
+        size = words_size(name, language)
+        for i in range(BANNER_FRAMES):
+            frames[f"{name}_{stem}{i:02}"] = banner(words, size, colour, w, h, i / (BANNER_FRAMES - 1), ornament)
+    return frames
 
 
 def reward_frames():

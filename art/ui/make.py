@@ -35,6 +35,9 @@ def make_interface():
 
 def make_banners():
     write_atlas("Banners", animations.banner_frames() | animations.reward_frames(), quantise=True)
+    # Only the atlas of the device's language is ever drawn from.
+    for language in animations.LANGUAGES:
+        write_atlas(f"Banners{language}", animations.banner_frames(language), quantise=True)
 
 
 def make_pictures():

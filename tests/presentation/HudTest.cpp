@@ -7,9 +7,11 @@
 #include "presentation/hud/Zarn_GMUI.h"
 #include "presentation/hud/Zarn_PlayerUI.h"
 #include "presentation/hud/Zarn_RobotPanel.h"
+#include "presentation/hud/Zarn_SpriteAnimationMSG.h"
 #include "presentation/sound/Zarn_SoundManager.h"
 #include "robots/modules/Zarn_ModuleCardExcutor.h"
 #include "robots/modules/Zarn_ModuleDeck.h"
+#include "support/EngineTest.h"
 #include "support/Hand.h"
 
 using testing::Contains;
@@ -142,6 +144,30 @@ TEST_F(HudTest, AVolumeAppliesAtOnceAndFromTheNextStart) {
     const Ref<Zarn_SoundManager> first = std::exchange(Zarn_SoundManager::S, nullptr);
     Content::Load<Template>("templates/Core/SoundManager")->Instantiate();
     EXPECT_EQ(Zarn_SoundManager::S->bgm->Volume(), first->bgm->Volume());
+}
+
+class BannerTest : public EngineTest {};
+
+// The words are drawn into the frames, so each language has frames of its own.
+TEST_F(BannerTest, ABannerSpeaksTheDevicesLanguage) {
+    const std::tuple<Language, GuideMSGType, const char*> cases[] = {
+        {Language::English, GuideMSGType::Victory, "Victory_00"},
+        {Language::Other, GuideMSGType::Defeat, "Defeat_00"},
+        {Language::Korean, GuideMSGType::SuddenDeath, "SuddenDeath_Korean_00"},
+        {Language::German, GuideMSGType::Defeat, "Defeat_German_00"},
+        {Language::French, GuideMSGType::RoundEnd, "RoundOver_French_00"},
+    };
+    for (const auto& [language, type, firstFrame] : cases) {
+        EngineOptions options = DefaultOptions();
+        options.language = language;
+        Restart(options);
+        const Ref<Zarn_SpriteAnimationMSG> banner =
+            Content::Load<Template>("templates/Hud/Banner")->Instantiate()->Get<Zarn_SpriteAnimationMSG>();
+        banner->SetMSG(type, /*isNeedFadeOut=*/false);
+        const std::vector<std::string>& frames = banner->ui2dSpriteAnimation->frames.names;
+        EXPECT_EQ(frames.size(), 12U) << firstFrame;
+        EXPECT_EQ(frames.front(), firstFrame);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,33 @@
 #include "presentation/hud/Zarn_SpriteAnimationMSG.h"
 
 #include "engine/content/Description.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Atlas.h"
 
 namespace {
 
 const Vector2 kLargeBanner{680, 180};
 const Vector2 kSmallBanner{450, 76};
+
+const char* LanguageName(Language language) {
+    switch (language) {
+        case Language::Korean: return "Korean";
+        case Language::German: return "German";
+        case Language::French: return "French";
+        default: return nullptr;
+    }
+}
+
+// The words are drawn into the frames. The authored ones are English; another language has its own beside them, with
+// its name after the prefix ("Victory_German_00" beside "Victory_00").
+SpriteFrames InDeviceLanguage(const SpriteFrames& authored) {
+    const char* language = LanguageName(Application::SystemLanguage());
+    if (!language || authored.names.empty()) return authored;
+    const std::string& first = authored.names.front();
+    const std::string prefix = first.substr(0, first.find_last_not_of("0123456789") + 1);
+    SpriteFrames translated{Atlas::NamesNumbered(prefix + language + "_")};
+    return translated.names.empty() ? authored : translated;
+}
 
 }  // namespace
 
@@ -36,7 +58,7 @@ void Zarn_SpriteAnimationMSG::SetMSG(GuideMSGType msgType, bool isNeedFadeOut) {
 
 void Zarn_SpriteAnimationMSG::Play(const SpriteFrames& frames, Vector2 size) const {
     ui2dSprite->SetSize(size);
-    ui2dSpriteAnimation->frames = frames;
+    ui2dSpriteAnimation->frames = InDeviceLanguage(frames);
     ui2dSpriteAnimation->Play();
 }
 
