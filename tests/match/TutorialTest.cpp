@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "foundation/managers/Managers.h"
@@ -12,12 +15,24 @@
 #include "match/tutorial/TutorialScript.h"
 #include "match/tutorial/Zarn_TutorialManager.h"
 #include "presentation/hud/Zarn_GMUI.h"
+#include "presentation/hud/Zarn_SpriteAnimationMSG.h"
 #include "robots/modules/Zarn_ModuleCardExcutor.h"
 #include "support/Hand.h"
 
 namespace {
 
 using Define::Phase;
+
+std::string PlayingClip() {
+    for (const Ref<AudioSource>& source : Scenes::FindAll<AudioSource>()) {
+        if (source->IsPlaying() && source->clip) return source->clip->name;
+    }
+    return {};
+}
+
+bool IsBannerUp() {
+    return !Scenes::FindAll<Zarn_SpriteAnimationMSG>().empty();
+}
 
 class TutorialTest : public MatchTest {
 protected:
@@ -80,6 +95,58 @@ TEST_F(TutorialTest, AnExplanationWithoutAButtonStaysUpAndLetsTouchesThrough) {
     EXPECT_TRUE(Hand::Sees("GuideLabel"));
     EXPECT_FALSE(Hand::Sees("TapHint"));
     EXPECT_EQ(TutorialData::S->curTutorialIdx, 1);
+}
+
+TEST_F(TutorialTest, TheFirstStartPlaysTheIntroInTheDevicesLanguageAndThenTheTutorial) {
+    const std::pair<Language, std::string_view> voices[] = {
+        {Language::Korean, "intro_korean"}, {Language::German, "intro_german"}, {Language::French, "intro_english"}};
+    for (const auto& [language, voice] : voices) {
+        EngineOptions options = DefaultOptions();
+        options.language = language;
+        Restart(options);
+        StartServices();
+        SignIn();
+        Settings::SetInt(SettingKey::kTutorialDone, 0);
+        Managers::Scene().LoadScene(Define::Scene::GameScene);
+
+        std::set<std::string> heard;
+        bool hasBegunEarly = false;
+        ASSERT_TRUE(StepUntil([&] {
+            heard.insert(PlayingClip());
+            hasBegunEarly |= CurrentPhase() != Phase::None && Hand::Sees("IntroVideo_Popup");
+            return CurrentPhase() == Phase::TutorialSetup;
+        }));
+        EXPECT_TRUE(heard.contains(std::string(voice))) << voice;
+        EXPECT_FALSE(hasBegunEarly);
+    }
+
+    // Once the tutorial is done, a match begins with the matching, and with no intro.
+    bool hasSeenIntro = false;
+    Settings::SetInt(SettingKey::kTutorialDone, 1);
+    Managers::Scene().LoadScene(Define::Scene::GameScene);
+    ASSERT_TRUE(StepUntil([&] {
+        hasSeenIntro |= Hand::Sees("IntroVideo_Popup");
+        return CurrentPhase() == Phase::StartMatching;
+    }));
+    EXPECT_FALSE(hasSeenIntro);
+}
+
+// The last round's banner would hide what the first explanation of the next round points at.
+TEST_F(TutorialTest, AnExplanationWaitsForTheBanner) {
+    Begin("Zarn");
+    PlayUntilChoice(1);
+    hand.Tap("Move");
+    PlayUntil([this] { return Data().round == 2 && IsBannerUp(); });
+
+    bool hasOverlapped = false;
+    ASSERT_TRUE(StepUntil([&] {
+        const bool isExplaining = static_cast<bool>(Managers::UI().GetPopupUI<TutorialExplaination_Popup>());
+        hasOverlapped |= isExplaining && IsBannerUp();
+        return isExplaining;
+    }));
+    EXPECT_FALSE(hasOverlapped);
+    // The round's first.
+    EXPECT_EQ(TutorialData::S->curTutorialIdx, 2);
 }
 
 TEST(Typewriter, StepsByCharactersAndWholeTags) {

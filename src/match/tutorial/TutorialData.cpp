@@ -1,8 +1,10 @@
 #include "match/tutorial/TutorialData.h"
 
 #include "engine/content/Description.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/managers/Managers.h"
 #include "frontend/tutorial/TutorialExplaination_Popup.h"
+#include "presentation/hud/Zarn_SpriteAnimationMSG.h"
 
 REGISTER_TYPE(TutorialData, Component);
 
@@ -19,6 +21,8 @@ void TutorialData::OnWake() {
 
 Routine TutorialData::ExplainThrough(int lastIndex) {
     while (curTutorialIdx <= lastIndex) {
+        // A round's first explanation would come up under the last round's banner, which hides what it points at.
+        co_await WaitUntil([] { return Scenes::FindAll<Zarn_SpriteAnimationMSG>().empty(); });
         const auto loading =
             Managers::UI().ShowPopupUIAsync<TutorialExplaination_Popup>({}, /*isAddTop=*/true, /*ignoreBackBtn=*/true);
         co_await loading;

@@ -19,7 +19,7 @@ public:
     // The next to show. Only the tap that closes an explanation raises it.
     int curTutorialIdx = 0;
 
-    // Shows the explanations one by one while curTutorialIdx is at most lastIndex.
+    // Shows the explanations one by one while curTutorialIdx is at most lastIndex, each once no banner is up.
     Routine ExplainThrough(int lastIndex);
 
 private:
