@@ -1,9 +1,11 @@
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SecureStore.h"
 #include "engine/storage/Settings.h"
@@ -37,7 +39,13 @@ TEST_F(StorageTest, SettingsSurviveARestartAndADamagedFileIsSetAside) {
     EXPECT_EQ(Settings::GetString("name"), "로봇");
 
     data.Write("settings.json", R"({"integers": {"robot": )");
+    std::vector<std::string> warnings;
+    Log::SetObserver([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
     Reopen();
+    Log::SetObserver(nullptr);
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("set aside")));
     EXPECT_EQ(Settings::GetInt("robot", -1), -1);
     EXPECT_EQ(Files::Read(data.Path() + "/settings.json.damaged"), R"({"integers": {"robot": )");
 }
