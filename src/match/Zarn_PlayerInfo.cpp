@@ -71,8 +71,10 @@ void Zarn_PlayerInfo::OnKillRobot(Ref<Zarn_Robot> other) {
         return;
     }
 
-    // Outside the tutorial a computer player only yields a point that it holds.
-    const bool takesVictimsPoint = victim->IsComputer() && MatchMode::IsTutorialDone();
+    // Outside the tutorial a computer player only yields a point that it holds. In the tutorial the point is a gift,
+    // and no kill is recorded.
+    const bool isTutorialGift = victim->IsComputer() && !MatchMode::IsTutorialDone();
+    const bool takesVictimsPoint = victim->IsComputer() && !isTutorialGift;
     if (takesVictimsPoint && victim->vp == 0) {
         hud->Create3DMsg(MSG3DEventType::NoPoint, this, 1);
         return;
@@ -83,7 +85,7 @@ void Zarn_PlayerInfo::OnKillRobot(Ref<Zarn_Robot> other) {
         victim->SetVictoryPoint(victim->vp - 1);
         PacketTransmission::SendVictoryPointPacket(victim->playerNumber, victim->vp);
     }
-    ReportKill(victim->playerNumber);
+    if (!isTutorialGift) ReportKill(victim->playerNumber);
     hud->Create3DMsg(MSG3DEventType::PointUp, this, 1);
 }
 

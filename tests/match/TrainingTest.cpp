@@ -2,6 +2,7 @@
 
 #include "arena/camera/CameraMovement.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/options/LocalSettings.h"
 #include "game/MatchTest.h"
 #include "match/Playfield.h"
 #include "match/Zarn_GamePlayData.h"
@@ -198,6 +199,16 @@ TEST_F(TrainingTest, AKillScoresByWhoTheVictimIs) {
         EXPECT_EQ(Seat(1)->vp, test.gained);
         EXPECT_EQ(Seat(2)->vp, test.victimKeeps);
     }
+    EXPECT_EQ(Zarn_GamePlayData::S->kill, 2);
+
+    // The tutorial gives a point for any computer player, and counts no kill.
+    Settings::SetInt(SettingKey::kTutorialDone, 0);
+    Seat(1)->SetVictoryPoint(0);
+    Seat(2)->SetPlayerType(PlayerType::AI);
+    Seat(2)->SetVictoryPoint(0);
+    Robot(2)->addOnsMgr->isDummyGearOn = false;
+    Seat(1)->OnKillRobot(Robot(2));
+    EXPECT_EQ(Seat(1)->vp, 1);
     EXPECT_EQ(Zarn_GamePlayData::S->kill, 2);
 }
 

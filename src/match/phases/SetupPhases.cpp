@@ -1,5 +1,9 @@
 #include "match/phases/SetupPhases.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "arena/Zarn_ArenaSetter.h"
 #include "arena/camera/CameraMovement.h"
 #include "arena/camera/Zarn_ScreenRaycaster.h"
@@ -34,24 +38,38 @@ SkinType ChosenSkin(RobotType robotType) {
     return chosen == skins.end() ? SkinType::Origin : chosen->second.skinType;
 }
 
-Zarn_PlayerManager::Seat RandomComputerSeat() {
-    const auto robotType = static_cast<RobotType>(Random::Rules().Range(0, static_cast<int>(RobotType::Max)));
-    // The last skin is seasonal.
-    const auto skinType = static_cast<SkinType>(Random::Rules().Range(0, static_cast<int>(SkinType::Christmas)));
-    return {PlayerType::AI, robotType, skinType, Zarn_Utils::GetRandomKillbotName(robotType)};
+using Seats = std::array<Zarn_PlayerManager::Seat, Zarn_PlayerManager::kSeats>;
+
+// Two computer players of one robot type would otherwise often share a name, and could not be told apart in the feed
+// or on the cards. Each list holds more names than there are computer players.
+std::string UnusedKillbotName(RobotType robotType, const Seats& seats) {
+    const auto isTaken = [&seats](const std::string& name) {
+        return std::ranges::any_of(seats, [&name](const auto& seat) { return seat.nickName == name; });
+    };
+    std::string name = Zarn_Utils::GetRandomKillbotName(robotType);
+    while (isTaken(name)) name = Zarn_Utils::GetRandomKillbotName(robotType);
+    return name;
 }
 
 void SeatTrainingPlayers() {
     const RobotType robotType = LocalSettings::SelectedRobot();
     const SkinType skinType = EnumFromNumber<SkinType>(LocalSettings::SkinIndex(robotType)).value_or(SkinType::Max);
+    Seats seats;
+    seats[0] = {PlayerType::HOSTPLAYER, robotType, skinType == SkinType::Max ? SkinType::Origin : skinType,
+                Zarn_PlayerData::instance->nickName};
+    for (std::size_t seat = 1; seat < seats.size(); ++seat) {
+        seats[seat].playerType = PlayerType::AI;
+        seats[seat].robotType = static_cast<RobotType>(Random::Rules().Range(0, static_cast<int>(RobotType::Max)));
+    }
+    for (std::size_t seat = 1; seat < seats.size(); ++seat) {
+        // The last skin is seasonal.
+        seats[seat].skinType = static_cast<SkinType>(Random::Rules().Range(0, static_cast<int>(SkinType::Christmas)));
+    }
+    for (std::size_t seat = 1; seat < seats.size(); ++seat) {
+        seats[seat].nickName = UnusedKillbotName(seats[seat].robotType, seats);
+    }
     Zarn_PlayerManager::S->myPlayerNumber = 1;
-    Zarn_PlayerManager::S->SetupPlayersInfo({{
-        {PlayerType::HOSTPLAYER, robotType, skinType == SkinType::Max ? SkinType::Origin : skinType,
-         Zarn_PlayerData::instance->nickName},
-        RandomComputerSeat(),
-        RandomComputerSeat(),
-        RandomComputerSeat(),
-    }});
+    Zarn_PlayerManager::S->SetupPlayersInfo(seats);
 }
 
 void AskForRandomMatch() {
