@@ -92,6 +92,9 @@ TEST_F(TitleTest, ABadOrTakenNicknameCanBeCorrected) {
         walk.AwaitButton(notice + "/Ok_Btn");
         Look(notice);
         hand.Tap(notice + "/Ok_Btn");
+        hand.WaitFor("AccountMaker_Popup/Ok_Btn");
+        Step(2);
+        EXPECT_TRUE(Input::HasTextFocus()) << "after " << notice;
     }
     Submit("Grace");
     walk.AwaitButton("GameStart_Btn");

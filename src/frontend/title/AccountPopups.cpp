@@ -54,6 +54,10 @@ void AccountMaker_Popup::OnClickOkButton() {
     }
 }
 
+void AccountMaker_Popup::GiveBackKeyboard() {
+    CallAfter(0, [this] { GetInputField(InputFields::Nickname_InputField)->SetFocus(true); });
+}
+
 REGISTER_TYPE(NicknameNotice, UI_Popup);
 
 void NicknameNotice::Init() {
@@ -64,6 +68,10 @@ void NicknameNotice::Init() {
     Bind<Button, Buttons>();
     Bind<Sprite, Sprites>();
     GetButton(Buttons::Ok_Btn)->onClick.Add(this, [this] { ClosePopupUI(); });
+}
+
+void NicknameNotice::OnClose() {
+    if (const auto entry = Managers::UI().GetPopupUI<AccountMaker_Popup>()) entry->GiveBackKeyboard();
 }
 
 REGISTER_TYPE(InvalidNickname_Popup, NicknameNotice);
