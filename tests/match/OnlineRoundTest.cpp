@@ -9,6 +9,7 @@
 #include "match/phases/SelectBehaviour.h"
 #include "network/CommunicationInfo.h"
 #include "network/CommunicationWaitQueue.h"
+#include "presentation/Zarn_ResultSceneManager.h"
 #include "presentation/hud/Zarn_GMUI.h"
 #include "robots/modules/Zarn_ModuleCardExcutor.h"
 #include "robots/modules/Zarn_TimeBomb.h"
@@ -19,6 +20,9 @@ using Define::MapType;
 using Define::Phase;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// Fading out and loading another scene take less.
+constexpr int kFramesToLeaveAScene = 180;
 
 class OnlineRoundTest : public OnlineMatchTest {
 protected:
@@ -79,6 +83,14 @@ TEST_F(OnlineRoundTest, PlaysARoundToGameOver) {
     EXPECT_EQ(CurrentPhase(), Phase::GameOver);
     EXPECT_TRUE(CommunicationInfo::IsMobileActive);
     EXPECT_FALSE(IsBlocked());
+
+    // The answer to a reconnection from here on, since the server has no match for us any more.
+    const auto isResultShown = [] { return static_cast<bool>(Scenes::FindFirst<Zarn_ResultSceneManager>()); };
+    Deliver(Message::MoveLobbyPacket);
+    RunUntil("the result", isResultShown);
+    Deliver(Message::MoveLobbyPacket);
+    Step(kFramesToLeaveAScene);
+    EXPECT_TRUE(isResultShown());
 }
 
 TEST_F(OnlineRoundTest, TimeOutsFileForTheLocalPlayerOnly) {

@@ -9,6 +9,7 @@
 #include "match/phases/SetupPhases.h"
 #include "network/CommunicationInfo.h"
 #include "network/messages/MatchPacket.h"
+#include "presentation/Zarn_ResultSceneManager.h"
 
 namespace {
 
@@ -79,8 +80,17 @@ class CancelSearchingEnemyPlayerPacket : public Packet {
 };
 REGISTER_PACKET(CancelSearchingEnemyPlayerPacket);
 
+// A reconnection after the end brings this too. The result comes first, and leads to the lobby itself.
+bool HasSeenTheEnd() {
+    return GameController::PhaseType() == Define::Phase::GameOver ||
+           static_cast<bool>(Scenes::FindFirst<Zarn_ResultSceneManager>());
+}
+
 class MoveLobbyPacket : public Packet {
-    void UnPack(FrameReader& /*frame*/) override { ReturnToLobby(); }
+    void UnPack(FrameReader& /*frame*/) override {
+        if (!HasSeenTheEnd()) return ReturnToLobby();
+        MatchConnection::End();
+    }
 };
 REGISTER_PACKET(MoveLobbyPacket);
 
