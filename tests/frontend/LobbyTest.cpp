@@ -62,6 +62,26 @@ TEST_F(LobbyTest, OnlyAnOwnedSkinCanBeEquippedAndItIsWornAtTheNextStart) {
     EXPECT_EQ(ShownRobots(), std::vector<std::string>{"Zarn_Old"});
 }
 
+TEST_F(LobbyTest, AModelStillOnItsWayOrASkinMissingFromTheListFailsNothing) {
+    Zarn_LobbyRobotViewSection::S->DestroyRobot(RobotType::Rirorar);
+    hand.Tap("ChangeRobot_Btn_Next");
+    EXPECT_EQ(LocalSettings::SelectedRobot(), RobotType::Rirorar);
+    EXPECT_TRUE(ShownRobots().empty());
+
+    // The hangar then begins with the first of the list, which every player owns.
+    RobotSkin unlisted = Player()->selectdRobotSkins.at(RobotType::Rirorar);
+    unlisted.skinID = ItemId::kFirstSkins[1] + ItemId::kSkinsPerRobot;
+    Player()->selectdRobotSkins[RobotType::Rirorar] = unlisted;
+    hand.Tap("Hanger_Btn");
+    EXPECT_EQ(hand.Read("SkinName_Label"), Localized("Rirorar_Origin"));
+    EXPECT_FALSE(Hand::Sees("Equipped_Btn"));
+    EXPECT_TRUE(Hand::CanTap("Equip_Btn"));
+    hand.Tap("Back_Btn");
+
+    hand.Tap("StartGame_Btn");
+    walk.AwaitButton("MathchingCancelBtn");
+}
+
 TEST_F(LobbyTest, OnlyASecondTapOnTheSameMapStartsTraining) {
     hand.Tap("Training_Btn");
     for (const char* map : {"Rome_Btn", "Tokyo_Btn", "Rome_Btn"}) hand.Tap(map);
