@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -76,6 +77,16 @@ std::string ObstacleTo(Hand::Target target) {
 }
 
 template <class T>
+std::vector<Hand::Target> TappableOf() {
+    std::vector<Hand::Target> found;
+    for (const Ref<Widget>& widget : Ui::ShownWidgets()) {
+        const Hand::Target object = widget->sceneObject;
+        if (object->Get<T>() && !ViewHiding(object) && ObstacleTo(object).empty()) found.push_back(object);
+    }
+    return found;
+}
+
+template <class T>
 Ref<T> Require(Ref<T> component, std::string_view path, std::string_view kind) {
     if (!component) throw HandError(fmt::format("{} is no {}", path, kind));
     return component;
@@ -101,6 +112,14 @@ std::vector<std::string> Hand::Texts() {
         if (label && !label->Text().empty()) texts.push_back(label->PlainText());
     }
     return texts;
+}
+
+std::vector<Hand::Target> Hand::TappableButtons() {
+    return TappableOf<Button>();
+}
+
+std::vector<Hand::Target> Hand::TappableFields() {
+    return TappableOf<TextInput>();
 }
 
 Hand::Target Hand::WaitFor(std::string_view path) {

@@ -34,6 +34,10 @@ public:
     static bool CanTap(std::string_view path);
     // Of all shown labels, without markup, in drawing order.
     static std::vector<std::string> Texts();
+    // Every button that a touch at its centre would work at once, with no scrolling, in drawing order.
+    static std::vector<Target> TappableButtons();
+    // The same of text fields.
+    static std::vector<Target> TappableFields();
 
     Target WaitFor(std::string_view path);
     void WaitUntilGone(std::string_view path);
