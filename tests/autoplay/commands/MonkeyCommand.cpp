@@ -284,9 +284,10 @@ public:
                 ++failures_;
                 fmt::print("seed {} at {}: FAILED: {}\n", seed, GameTime(done + result.frames), result.failure);
             }
-            // A party that ends on nothing still moves the clock on.
-            done += std::max<std::int64_t>(result.frames, 1);
             std::fflush(stdout);
+            done += result.frames;
+            // A game that fails before its first touch would fail again on every start.
+            if (CountOf(result, kTouches) == 0) break;
         }
         for (const std::string& screen : screens_) fmt::print("seen: {}\n", screen);
         for (const auto& [what, count] : counts_) fmt::print("{:6} {}\n", count, what);
