@@ -22,7 +22,6 @@ constexpr float kTileTop = 2;
 constexpr float kSecondsBetweenPictures = 1.5F;
 
 // The player is keen rather than good: it mostly goes for opponents and coins, and now and then does anything at all.
-constexpr float kChanceOfCard = 0.6F;
 constexpr float kChanceOfAimedAttack = 0.7F;
 constexpr float kChanceOfWhim = 0.2F;
 
@@ -139,7 +138,7 @@ void MatchPlayer::ChooseBehaviour(Ref<PhaseBase> phase) {
     if (!WaitForButtons(phase)) return;
     Screenshot();
     for (const Ref<Zarn_ModuleBtn>& slot : Zarn_PlayerUI::S->moduleBtns) {
-        if (slot->curModuleCard && slot->curModuleCard->skillType == SkillType::Active && Chance(kChanceOfCard)) {
+        if (slot->curModuleCard && slot->curModuleCard->skillType == SkillType::Active && Chance(chanceOfCard)) {
             // The buttons slide in.
             client_.Wait(0.5F);
             if (WaitForButtons(phase)) client_.hand.Tap(slot->sceneObject);
@@ -207,6 +206,8 @@ void MatchPlayer::Leave() {
 
 void MatchPlayer::Screenshot() {
     if (!takesPictures || !client_.TakesScreenshots()) return;
-    client_.Screenshot(
-        fmt::format("round{}-{}", GameController::instance->gameData.round, EnumName(GameController::PhaseType())));
+    std::string name =
+        fmt::format("round{}-{}", GameController::instance->gameData.round, EnumName(GameController::PhaseType()));
+    if (!pictureNote.empty()) name += "-" + pictureNote;
+    client_.Screenshot(name);
 }

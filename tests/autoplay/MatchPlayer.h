@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "arena/Zarn_Tile.h"
 #include "autoplay/Client.h"
@@ -29,6 +30,10 @@ public:
     float patience = 120;
     // Of every phase, if the client takes any.
     bool takesPictures = true;
+    // Ends the name of each picture, if not empty.
+    std::string pictureNote;
+    // That an active card in a slot is chosen in place of the buttons.
+    float chanceOfCard = 0.6F;
     // Called as each phase begins. On false the player sits that phase out.
     std::function<bool(Define::Phase)> onPhase;
 
