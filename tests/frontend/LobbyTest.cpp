@@ -130,6 +130,9 @@ TEST_F(LobbyTest, AnUnclaimedAchievementIsMarkedWhenTheScreenComesBack) {
         hand.Tap("Back_Btn");
         return Hand::Sees("ExclamationMark");
     };
+    // Entering the lobby asks the server for the account's progress. Its answer replaces the player's progress, so a
+    // change made here before the answer would be lost.
+    walk.AwaitAnswers();
     EXPECT_FALSE(isMarkedAfterAVisit());
     Player()->AddACHProgressCount(ItemId::kFirstDailyAchievement, 1000);
     EXPECT_TRUE(isMarkedAfterAVisit());

@@ -5,9 +5,11 @@
 #include <chrono>
 
 #include "engine/scene/Scenes.h"
+#include "foundation/data/Zarn_PlayerData.h"
 #include "foundation/managers/Managers.h"
 #include "foundation/options/LocalSettings.h"
 #include "frontend/lobby/LobbyScene.h"
+#include "network/PacketTransmission.h"
 
 void MenuWalk::SignIn(const std::string& nickname) {
     const auto awaitStartOr = [this](std::string_view button) {
@@ -86,4 +88,11 @@ void MenuWalk::Await(std::string_view what, const std::function<bool()>& conditi
 
 void MenuWalk::AwaitButton(std::string_view path) {
     Await(path, [path] { return Hand::CanTap(path); });
+}
+
+// Answers come in order, so when the answer to one more request has come, all that was sent before has been dealt with.
+void MenuWalk::AwaitAnswers() {
+    Zarn_PlayerData::instance->lastDateTime = {.year = 2};
+    PacketTransmission::SendBatteryTimeRequestPacket();
+    Await("the server's answer", [] { return Zarn_PlayerData::instance->lastDateTime.year != 2; });
 }

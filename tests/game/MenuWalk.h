@@ -32,6 +32,8 @@ public:
     // For what needs an answer from the server: the deadline is on the wall clock, which game time outruns.
     void Await(std::string_view what, const std::function<bool()>& condition);
     void AwaitButton(std::string_view path);
+    // Until the server has dealt with all that the client has sent so far, and the client with the answers.
+    void AwaitAnswers();
 
 private:
     void Consent();

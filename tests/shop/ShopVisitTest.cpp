@@ -48,16 +48,9 @@ protected:
         hand.Tap("PurchaseComplete_Popup/Ok_Btn");
     }
 
-    // Answers come in order, so when one more has come, all that was sent before has been dealt with.
-    void AwaitAnswers() {
-        Player()->lastDateTime = {.year = 2};
-        PacketTransmission::SendBatteryTimeRequestPacket();
-        walk.Await("the server's answer", [] { return Player()->lastDateTime.year != 2; });
-    }
-
     void ExpectBalance(const Balance& expected) {
         const auto held = [] { return Balance{Player()->goldCount, Player()->diamondCount, Player()->batteryCount}; };
-        AwaitAnswers();
+        walk.AwaitAnswers();
         EXPECT_EQ(held(), expected) << "on the client";
         server::Statement row = database.Query("SELECT gold, diamond, battery FROM accounts");
         ASSERT_TRUE(row.Step());
@@ -175,7 +168,7 @@ protected:
     EmptyBatteryVisitTest() : ShopVisitTest({"newAccount.battery=1"}) {}
 
     void PassOnServer(int seconds) {
-        AwaitAnswers();
+        walk.AwaitAnswers();
         database.Run("UPDATE accounts SET charge_start = charge_start - ?", seconds);
     }
 
