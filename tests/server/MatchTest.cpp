@@ -386,6 +386,29 @@ TEST_F(MatchTest, ALonePlayerPlaysTheInterruptedRoundAgainUnlessAwayTooLong) {
     EXPECT_THAT(P(1).Take(), ElementsAre(4));
 }
 
+// Its floor may have fallen since the snapshot, under robots that the snapshot has standing.
+TEST_F(MatchTest, ALonePlayerWhoPlaysARoundAgainMayPlaceRobotsThatTheSnapshotHasStanding) {
+    Seat(1);
+    Pass({34});
+    P(1).Send(36, 0, 1, 0, 3);
+    P(1).Take();
+    Pass({37, 39, 41, 44});
+    Pass({34});
+    P(1).Send(36, 0, 2, 0, 3);
+    EXPECT_THAT(P(1).Take(), IsEmpty()) << "a robot that stands is not placed again";
+
+    P(1).Send(49, 1);
+    Wait(settings.waits.abandon / 2);
+    P(1).Take();
+    P(1).Send(48, 1);
+    EXPECT_THAT(P(1).Take(), ElementsAre(45, 46));
+    P(1).Send(34, 7);
+    P(1).Send(36, 0, 2, 0, 3);
+    P(1).Send(36, 0, 2, 0, 4);
+    EXPECT_THAT(P(1).Take(), ElementsAre(35, 36));
+    EXPECT_THAT(P(1).Fields(36, 3), ElementsAre(2, 0, 3));
+}
+
 TEST_F(MatchTest, AReconnectionTakesTheSeatBackEvenBeforeTheOldSocketIsMissed) {
     Seat(2);
     Pass({34});

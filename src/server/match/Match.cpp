@@ -115,7 +115,11 @@ void Match::Advance() {
     const auto any = [this](auto test) { return std::any_of(seats_.begin(), seats_.end(), test); };
     if (!Host()) {
         // Nobody can finish this round, so whoever is back plays it again.
-        if (any(std::mem_fn(&Seat::wantsBack))) return SendSnapshot();
+        if (any(std::mem_fn(&Seat::wantsBack))) {
+            SendSnapshot();
+            isReplay_ = true;
+            return;
+        }
         if (!any(std::mem_fn(&Seat::IsClaimed))) Finish(std::nullopt);
         return;
     }
@@ -184,6 +188,7 @@ void Match::CompareOutcomes(const Seat& host) {
 }
 
 void Match::SendSnapshot() {
+    isReplay_ = false;
     for (const Bytes& frame : heldExits_) Broadcast(frame);
     heldExits_.clear();
     for (Seat& seat : seats_) seat.round = {};

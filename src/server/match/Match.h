@@ -61,6 +61,7 @@ private:
     void TakeOrder(Seat& sender, FrameReader& frame);
     void TakeGesture(Seat& sender, FrameReader& frame);
     bool NeedsPlacing(const Seat& seat) const;
+    bool MayPlace(const Seat& seat) const;
     void PlaceRobot(Seat& seat, int tile);
     void Order(Seat& seat, int points, const std::string& direction, BehaviourType type);
     void SupplyPlacements();
@@ -89,6 +90,8 @@ private:
     // When a player was last present.
     Instant lastAttended_;
     int orderCount_ = 0;
+    // The round is being played again by a player who came back alone.
+    bool isReplay_ = false;
     // A player turning into a computer player changes how a round plays out, so that waits for the round's end.
     std::vector<Bytes> heldExits_;
 };

@@ -31,7 +31,7 @@ void Match::TakePlacement(Seat& sender, FrameReader& frame) {
     const int x = frame.Int(0, kBoardSide - 1);
     const int y = frame.Int(0, kBoardSide - 1);
     // The clients count the placements, so a second one, as a time-out makes it, would hang them.
-    if (seat && stage_ == Stage::Placement && NeedsPlacing(*seat)) PlaceRobot(*seat, x * kBoardSide + y);
+    if (seat && stage_ == Stage::Placement && MayPlace(*seat)) PlaceRobot(*seat, x * kBoardSide + y);
 }
 
 void Match::TakeOrder(Seat& sender, FrameReader& frame) {
@@ -56,6 +56,12 @@ void Match::TakeGesture(Seat& sender, FrameReader& frame) {
 
 bool Match::NeedsPlacing(const Seat& seat) const {
     return !board_.robots[seat.number - 1] && !seat.round.placedTile;
+}
+
+// A player who plays a round again keeps a floor that has fallen since the snapshot, and so may lose robots that the
+// snapshot has standing before they are placed. That player is alone, and nobody else's board is at odds with it.
+bool Match::MayPlace(const Seat& seat) const {
+    return isReplay_ ? !seat.round.placedTile : NeedsPlacing(seat);
 }
 
 void Match::PlaceRobot(Seat& seat, int tile) {

@@ -1,6 +1,10 @@
 #include <CLI/CLI.hpp>
 
+#include <malloc.h>
+
 #include <chrono>
+#include <fstream>
+#include <memory>
 #include <optional>
 
 #include "app/startup/Startup.h"
@@ -8,6 +12,7 @@
 #include "autoplay/Command.h"
 #include "autoplay/MatchInspection.h"
 #include "autoplay/MatchPlayer.h"
+#include "engine/core/Random.h"
 #include "foundation/options/LocalSettings.h"
 #include "game/MenuWalk.h"
 #include "server/host/TcpServer.h"
@@ -35,10 +40,38 @@ struct Plan {
 void EnterTraining(MenuWalk& walk, const Plan& plan) {
     // A new account owns no skins, so this one choice is not made by touch.
     Settings::SetInt(SettingKey::Skin(plan.robot), plan.skin);
-    walk.ToLobby("Autoplayer");
     walk.ChooseRobot(plan.robot);
     walk.StartTraining(plan.map);
 }
+
+double ResidentMib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
+}
+
+double HeapMib() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
+
+// A client signed in to a server of its own, which plays one match after another.
+struct Session {
+    explicit Session(const ClientOptions& options)
+        : host({server::Settings::Load(Startup::ContentRoots().front() + "/server/settings.json")}),
+          client(options),
+          walk(client.hand, [this] { client.Step(); }) {
+        walk.onScreen = [this](std::string_view name) { client.Screenshot(name); };
+        Startup::BeginGame(fmt::format("127.0.0.1:{}", host.Port()));
+        walk.ToLobby("Autoplayer");
+    }
+
+    server::TcpServer host;
+    Client client;
+    MenuWalk walk;
+};
 
 class TrainingCommand : public Command {
 public:
@@ -47,6 +80,7 @@ public:
         app.add_option("--seed", seed_, "Of the first match; each further match takes the next");
         app.add_option("--map", map_, "Skip the seeds that play elsewhere")
             ->check(CLI::IsMember({"TwinCity", "Rome", "Ruhrgebiet", "Tokyo"}));
+        app.add_flag("--memory", measuresMemory_, "Play every match in one client, and print its memory after each");
         options_.AddFlags(app);
     }
 
@@ -59,25 +93,31 @@ public:
             ++played;
         }
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-        fmt::print(R"({{"matches": {}, "rounds": {}, "frames": {}, "seconds": {:.1f}, "failures": {}}})"
+        const std::string memory =
+            measuresMemory_ ? fmt::format(R"(, "resident_mib": {:.1f}, "heap_mib": {:.1f})", ResidentMib(), HeapMib())
+                            : "";
+        session_.reset();
+        fmt::print(R"({{"matches": {}, "rounds": {}, "frames": {}, "seconds": {:.1f}{}, "failures": {}}})"
                    "\n",
-                   matches_, rounds_, frames_, seconds.count(), failures_);
+                   matches_, rounds_, frames_, seconds.count(), memory, failures_);
         return failures_ == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
 private:
     void Play(const Plan& plan) {
-        ClientOptions options = options_;
-        options.engine.seed = plan.seed;
-        options.screenshotPrefix = fmt::format("seed{}-", plan.seed);
-        const server::TcpServer host(
-            {server::Settings::Load(Startup::ContentRoots().front() + "/server/settings.json")});
-        Client client(options);
-        MenuWalk walk(client.hand, [&client] { client.Step(); });
-        walk.onScreen = [&client](std::string_view name) { client.Screenshot(name); };
         const std::string title = fmt::format("seed {}, {} on {}", plan.seed, EnumName(plan.robot), EnumName(plan.map));
         try {
-            Startup::BeginGame(fmt::format("127.0.0.1:{}", host.Port()));
+            if (!session_) {
+                ClientOptions options = options_;
+                options.engine.seed = plan.seed;
+                options.screenshotPrefix = fmt::format("seed{}-", plan.seed);
+                session_ = std::make_unique<Session>(options);
+            } else {
+                Random::Rules() = Random(plan.seed);
+                Random::Looks() = Random(~plan.seed);
+            }
+            Client& client = session_->client;
+            MenuWalk& walk = session_->walk;
             EnterTraining(walk, plan);
             // The menus take as many frames as the server takes time, so only the match's are counted.
             const std::int64_t firstFrame = client.Frames();
@@ -90,10 +130,18 @@ private:
             fmt::print("{}: {} after {} rounds and {} frames\n", title,
                        outcome.winner == 0 ? "left" : fmt::format("player {} won", outcome.winner), outcome.rounds,
                        frames);
+            if (measuresMemory_) {
+                fmt::print("after {} matches: {:.1f} MiB resident, {:.1f} MiB in the heap\n", ++played_, ResidentMib(),
+                           HeapMib());
+            } else {
+                session_.reset();
+            }
         } catch (const std::exception& error) {
             ++failures_;
             fmt::print("{}: FAILED: {}\n{}\n", title, error.what(), MatchInspection::Describe());
-            client.Screenshot("failure");
+            if (session_) session_->client.Screenshot("failure");
+            // Whatever the failure left behind is not the next match's.
+            session_.reset();
         }
         std::fflush(stdout);
     }
@@ -118,7 +166,10 @@ private:
     int matches_ = 1;
     std::uint64_t seed_ = 1;
     std::string map_;
+    bool measuresMemory_ = false;
 
+    std::unique_ptr<Session> session_;
+    int played_ = 0;
     int rounds_ = 0;
     std::int64_t frames_ = 0;
     int failures_ = 0;
