@@ -329,6 +329,13 @@ TEST_F(MatchTest, HoldsNewsUntilAClientHasSetUpAndExitsUntilTheSnapshot) {
     EXPECT_EQ(exit.Int(), 2);
     EXPECT_TRUE(exit.Bool());
     EXPECT_THAT(Players(P(4)).types, ElementsAre(kAi, kAi, kHost, kPlayer));
+
+    // In the placements a standing robot may be picking up a card, which a computer player treats otherwise.
+    Pass({34});
+    P(4).Send(33);
+    EXPECT_THAT(P(3).Take(), IsEmpty());
+    P(3).Send(37);
+    EXPECT_THAT(P(3).Take(), ElementsAre(33, 37));
 }
 
 TEST_F(MatchTest, APausedPlayerComesBackWithTheNextSnapshot) {

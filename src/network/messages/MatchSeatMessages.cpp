@@ -8,6 +8,7 @@
 #include "match/Zarn_PlayerManager.h"
 #include "match/phases/SetupPhases.h"
 #include "network/CommunicationInfo.h"
+#include "network/PacketTransmission.h"
 #include "network/messages/MatchPacket.h"
 #include "presentation/Zarn_ResultSceneManager.h"
 
@@ -138,7 +139,10 @@ REGISTER_PACKET(ReConnectionPacket);
 class ReconnectBattlingRoomPacket : public MatchPacket {
     void UnPack(FrameReader& /*frame*/) override {
         if (!GameController::instance || !CommunicationInfo::IsBoardGamePlaying) {
+            // The match's announcement was lost with the connection, so there is nothing to go back to. The server
+            // would keep the seat and wait for us: give it up, and the answer leads to the lobby.
             Zarn_PlayerData::NeedReConnection = false;
+            PacketTransmission::SendPlayerExitPacket();
             Reject("we are in no match");
         }
         // As after a pause: numbered frames are dropped until the snapshot tells us the next number.

@@ -128,6 +128,7 @@ void Match::Advance() {
         case Stage::FieldReady: return BeginRound();
         case Stage::Placement:
             Enter(Stage::Orders);
+            ReleaseExits();
             return Broadcast(NumberedFrame(CharacterPositionSettingCompletionPacket));
         case Stage::Orders: return BeginSimulation();
         case Stage::Simulation: Enter(Stage::Outcome); return Broadcast(NumberedFrame(SimulationCompletionPacket));
@@ -187,10 +188,14 @@ void Match::CompareOutcomes(const Seat& host) {
     if (!isAgreed) ++context_.statistics.desyncs;
 }
 
-void Match::SendSnapshot() {
-    isReplay_ = false;
+void Match::ReleaseExits() {
     for (const Bytes& frame : heldExits_) Broadcast(frame);
     heldExits_.clear();
+}
+
+void Match::SendSnapshot() {
+    isReplay_ = false;
+    ReleaseExits();
     for (Seat& seat : seats_) seat.round = {};
     AdmitReturners();
     Enter(Stage::FieldReady);

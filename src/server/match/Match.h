@@ -36,6 +36,10 @@ private:
     enum class Stage { FieldReady, Placement, Orders, Simulation, Outcome, Over };
 
     bool IsPlayingBack() const { return stage_ == Stage::Simulation || stage_ == Stage::Outcome; }
+    // Whether the seat's robot may be picking up a card, which a computer player treats otherwise: its turning into
+    // one then waits, or each client would see the change at another moment.
+    bool IsPlacing(const Seat& seat) const;
+    void ReleaseExits();
     void SeatPlayers(const Lineup& lineup);
     void Announce();
     void Enter(Stage stage);
@@ -92,7 +96,8 @@ private:
     int orderCount_ = 0;
     // The round is being played again by a player who came back alone.
     bool isReplay_ = false;
-    // A player turning into a computer player changes how a round plays out, so that waits for the round's end.
+    // A player turning into a computer player changes how a round plays out, so that waits for the round's end, or
+    // for the placements' end.
     std::vector<Bytes> heldExits_;
 };
 

@@ -68,15 +68,22 @@ void Match::Expel(Seat& seat) {
 
 void Match::Vacate(Seat& seat, Presence presence) {
     const bool isNews = seat.presence != Presence::Lost;
+    // The next host must learn at once that the placements are now its own.
+    const bool wasHost = &seat == Host();
     seat.presence = presence;
     seat.wantsBack = false;
     seat.hasBeenAway = true;
-    if (isNews && IsPlayingBack()) {
+    if (isNews && (IsPlayingBack() || (!wasHost && IsPlacing(seat)))) {
         heldExits_.push_back(ExitFrame(seat));
     } else if (isNews) {
         Broadcast(ExitFrame(seat));
     }
     if (presence == Presence::Left) Settle(seat);
+}
+
+bool Match::IsPlacing(const Seat& seat) const {
+    // A robot that is still to be placed is placed by the host, after the exit.
+    return stage_ == Stage::Placement && !NeedsPlacing(seat);
 }
 
 void Match::AdmitReturners() {
