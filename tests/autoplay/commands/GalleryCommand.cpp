@@ -120,8 +120,6 @@ void Online(Guest& guest) {
         return true;
     };
     if (player.Play().winner == 0) throw PlayFailure("the online match had no winner");
-    game.Wait(kSecondsToLookAround);
-    game.Screenshot("result");
     OnlineSteps::ReturnToLobby(guest);
 }
 

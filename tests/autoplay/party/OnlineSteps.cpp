@@ -9,6 +9,8 @@ namespace {
 constexpr float kPatience = 300;
 // No match of players who try to win gets this far.
 constexpr int kLastRound = 300;
+// For the result screen's loads to arrive and its entrance to play before it is pictured.
+constexpr float kSecondsToShowResult = 2;
 
 bool IsInLobby() {
     // A reconnection ends in the lobby being loaded anew.
@@ -36,6 +38,7 @@ void OnlineSteps::ReturnToLobby(Guest& guest) {
     Client& game = guest.Game();
     const auto hasArrived = [&] {
         if (Hand::CanTap("Figures/Lobby_Btn")) {
+            game.Wait(kSecondsToShowResult);
             game.Screenshot("result");
             game.hand.Tap("Figures/Lobby_Btn");
             game.Wait(1);
