@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/Ui.h"
 #include "foundation/managers/Managers.h"
 #include "foundation/options/MatchMode.h"
@@ -38,6 +39,8 @@ constexpr std::array kSeldom{"Logout_Btn", "RestAccount_Btn", "Exit_Popup/Yes_Bt
 constexpr float kChanceOfSeldom = 0.02F;
 // Game seconds in which nothing that can be touched comes or goes, before the way on is looked for.
 constexpr float kStillness = 40;
+// The same while a match, a load or the server has the next move, which cannot rightly take as long as this.
+constexpr float kLongestWait = 300;
 // After each try at a way on.
 constexpr float kTryWait = 3;
 
@@ -58,10 +61,16 @@ bool IsAny(const Hand::Target& button, const std::array<const char*, N>& paths) 
     });
 }
 
-// While these last the screen may rightly stand still: the server or the loader has the next move.
+std::string ScreenName();
+
+// While these last the screen may rightly stand still for a while.
 bool IsWaitingForGame() {
     if (GameController::PhaseType() != Define::Phase::None) return true;
-    if (!Managers::Scene().IsDoneLoadScene()) return true;
+    const float loaded = Managers::Scene().SceneLoadingProgress();
+    if (loaded > 0 && loaded < 1) return true;
+    const std::string screen = ScreenName();
+    if (screen.find("Loading_Popup") != std::string::npos || screen.find("Fade_Popup") != std::string::npos)
+        return true;
     const Ref<Zarn_DontDestroyPanel> overlay = Zarn_DontDestroyPanel::S;
     return overlay && overlay->ErrorPanel && overlay->ErrorPanel->sceneObject->IsActive();
 }
@@ -124,6 +133,8 @@ private:
     void Pause(float seconds) {
         framesPaused_ += Time::FramesFor(seconds);
         guest_.Pause(seconds);
+        // Nothing could change while the game was away.
+        stillSince_ = Frames();
     }
 
     void Relaunch() {
@@ -165,8 +176,10 @@ private:
     void TypeInField() {
         const std::vector<Hand::Target> fields = Hand::TappableFields();
         if (fields.empty()) return TapButton();
-        Tap(random_.Pick(fields));
-        if (!Input::HasTextFocus()) return;
+        const Hand::Target picked = random_.Pick(fields);
+        Tap(picked);
+        const Ref<TextInput> field = picked ? picked->Get<TextInput>() : nullptr;
+        if (!Input::HasTextFocus() || !field) return;
         // Mostly what a person would type there, and now and then anything at all.
         constexpr std::array kPlain{"a", "Zk", "7", "Rob", "X", "9q", "Mo", "e", "Lu"};
         constexpr std::array kOdd{"_", " ", "ö", "한", "ß", "-", "!", "\t", "😀"};
@@ -175,7 +188,11 @@ private:
         for (int pieces = random_.Range(0, 8); pieces > 0; --pieces) {
             text += isPlain || random_.Value() < 0.5F ? random_.Pick(kPlain) : random_.Pick(kOdd);
         }
-        for (int left = random_.Range(0, 4); left > 0; --left) Game().hand.Press(Key::Backspace);
+        // As often as not, what was there goes first.
+        const bool replaces = random_.Value() < 0.5F;
+        if (replaces) Game().hand.Press(Key::End);
+        const std::size_t erased = replaces ? field->Text().size() : random_.Range(0, 4);
+        for (std::size_t left = erased; left > 0; --left) Game().hand.Press(Key::Backspace);
         Input::PushText(text);
         Game().Step();
         if (random_.Value() < 0.3F) Game().hand.Press(Key::Return);
@@ -208,12 +225,12 @@ private:
         if (isOnResult && !std::exchange(wasOnResult_, isOnResult)) guest_.Count("results");
         wasOnResult_ = isOnResult;
         const std::string signature = Signature();
-        if (signature != stillSignature_ || IsWaitingForGame()) {
+        if (signature != stillSignature_) {
             stillSignature_ = signature;
             stillSince_ = Frames();
             return;
         }
-        if (Frames() - stillSince_ < Time::FramesFor(kStillness)) return;
+        if (Frames() - stillSince_ < Time::FramesFor(IsWaitingForGame() ? kLongestWait : kStillness)) return;
         guest_.Count(kSearches);
         FindWayOn();
         stillSignature_ = Signature();
@@ -225,20 +242,21 @@ private:
         const std::string before = Signature();
         const auto hasMoved = [&] {
             Game().Wait(kTryWait);
-            return Signature() != before || IsWaitingForGame();
+            return Signature() != before;
         };
         Game().hand.PressBack();
         if (hasMoved()) return;
-        std::vector<Hand::Target> tried;
         for (const Hand::Target& button : Hand::TappableButtons()) {
-            if (IsAny(button, kNever)) continue;
+            if (!button || IsAny(button, kNever)) continue;
             Tap(button);
             if (hasMoved()) return;
         }
+        std::vector<std::string> tried;
+        for (const Hand::Target& button : Hand::TappableButtons()) tried.push_back(button->Path());
         throw PlayFailure(
-            fmt::format("no way on from {}: neither the back key nor any control changes it. "
+            fmt::format("no way on from {}: neither the back key nor any of [{}] changes it. "
                         "The screen says: {}",
-                        ScreenName(), fmt::join(Hand::Texts(), " | ")));
+                        ScreenName(), fmt::join(tried, ", "), fmt::join(Hand::Texts(), " | ")));
     }
 
     Guest& guest_;
