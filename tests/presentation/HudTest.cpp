@@ -5,6 +5,7 @@
 #include "game/MatchTest.h"
 #include "match/Zarn_PlayerInfo.h"
 #include "presentation/hud/Zarn_GMUI.h"
+#include "presentation/hud/Zarn_GMUIGuidePanel.h"
 #include "presentation/hud/Zarn_PlayerUI.h"
 #include "presentation/hud/Zarn_RobotPanel.h"
 #include "presentation/hud/Zarn_SpriteAnimationMSG.h"
@@ -98,6 +99,27 @@ TEST_F(HudTest, ANewGuideTextOutlastsTheFadeOfTheOldOne) {
     Hud()->guidePanel->ShowGuideTextMSG(GuideMSGType::Synchronization, false);
     Wait(2);
     EXPECT_THAT(Hand::Texts(), Contains(Localized("GuideMSG_Synchronization")));
+}
+
+// The last round's banner is still fading when the match ends; the victory must not be drawn over it.
+TEST_F(HudTest, ANewBannerTakesThePlaceOfOneStillShowing) {
+    const Ref<Zarn_GMUIGuidePanel> panel = Hud()->guidePanel;
+    const auto banners = [&] {
+        std::vector<Ref<Zarn_SpriteAnimationMSG>> shown;
+        for (const Ref<SceneObject>& child : panel->sceneObject->Children()) {
+            if (const Ref<Zarn_SpriteAnimationMSG> banner = child->Get<Zarn_SpriteAnimationMSG>())
+                shown.push_back(banner);
+        }
+        return shown;
+    };
+    panel->ShowSpriteAnimationMSG(GuideMSGType::RoundEnd, true);
+    Step();
+    panel->ShowSpriteAnimationMSG(GuideMSGType::Victory, false);
+    Step();
+    ASSERT_EQ(banners().size(), 1U);
+    EXPECT_EQ(banners().front()->ui2dSpriteAnimation->frames.names.front(), "Victory_00");
+    Wait(5);
+    EXPECT_EQ(banners().size(), 1U) << "an unfading banner stays";
 }
 
 TEST_F(HudTest, TheTimerCountsTicksDownToZeroOnlyWhileItIsOn) {

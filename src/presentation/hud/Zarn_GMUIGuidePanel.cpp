@@ -29,7 +29,9 @@ void Zarn_GMUIGuidePanel::HideGuideText() {
 }
 
 void Zarn_GMUIGuidePanel::ShowSpriteAnimationMSG(GuideMSGType msgType, bool isNeedFadeOut) {
-    spriteAnimationPrefab->Instantiate(sceneObject)->Get<Zarn_SpriteAnimationMSG>()->SetMSG(msgType, isNeedFadeOut);
+    if (banner_) banner_->Destroy();
+    banner_ = spriteAnimationPrefab->Instantiate(sceneObject);
+    banner_->Get<Zarn_SpriteAnimationMSG>()->SetMSG(msgType, isNeedFadeOut);
 }
 
 void Zarn_GMUIGuidePanel::SetTextShown(bool shown) {

@@ -23,7 +23,8 @@ public:
     // Replaces the text before it, and that one's fade.
     void ShowGuideTextMSG(GuideMSGType msgType, bool isNeedFadeOut);
     void HideGuideText();
-    // Without the fade, a banner stays until the scene ends.
+    // Without the fade, a banner stays until the scene ends. A banner still showing makes way for the new one, so that
+    // the last round's banner never shows through the victory.
     void ShowSpriteAnimationMSG(GuideMSGType msgType, bool isNeedFadeOut);
 
 private:
@@ -32,4 +33,5 @@ private:
     Routine FadeOutText();
 
     RoutineHandle fade_;
+    Ref<SceneObject> banner_;
 };
