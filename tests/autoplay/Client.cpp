@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <filesystem>
 
 #include "app/startup/Startup.h"
@@ -37,7 +38,9 @@ Client::~Client() {
 }
 
 void Client::Step() {
+    const auto start = std::chrono::steady_clock::now();
     engine_->Step();
+    stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++frames_;
     ThrowOnFailure();
     if (afterFrame) afterFrame();
@@ -76,8 +79,8 @@ void Client::Screenshot(std::string_view name) {
         fmt::format("{}/{}{:03}-{}.png", options_.screenshotFolder, options_.screenshotPrefix, ++screenshots_, name));
 }
 
-void Client::Draw() {
-    Screen().Draw();
+bool Client::Draw() {
+    return Screen().Draw();
 }
 
 Offscreen& Client::Screen() {

@@ -66,12 +66,14 @@ public:
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, float gameSeconds = 30);
     void WaitForScene(std::string_view name);
     std::int64_t Frames() const { return frames_; }
+    // Spent in the engine's frames, without what the hand and afterFrame do in between.
+    double StepSeconds() const { return stepSeconds_; }
 
     bool TakesScreenshots() const { return !options_.screenshotFolder.empty(); }
     // Numbered in the order taken. Runs no frame, so a match goes the same way with and without pictures.
     void Screenshot(std::string_view name);
-    // Draws the present frame, as a window would.
-    void Draw();
+    // Draws the present frame, as a window would. False when it looked as before, so that nothing was drawn.
+    bool Draw();
 
 private:
     engine::Offscreen& Screen();
@@ -83,5 +85,6 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Offscreen> offscreen_;
     std::int64_t frames_ = 0;
+    double stepSeconds_ = 0;
     int screenshots_ = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -48,6 +49,25 @@ TEST_F(StorageTest, SettingsSurviveARestartAndADamagedFileIsSetAside) {
     EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("set aside")));
     EXPECT_EQ(Settings::GetInt("robot", -1), -1);
     EXPECT_EQ(Files::Read(data.Path() + "/settings.json.damaged"), R"({"integers": {"robot": )");
+}
+
+TEST_F(StorageTest, ASaveThatFailsIsReportedOnceAndMadeWhenThereIsRoomAgain) {
+    // A file in the folder's place stands for a full disk: nothing can be written there.
+    const std::string away = data.Path() + ".away";
+    std::filesystem::rename(data.Path(), away);
+    std::ofstream(data.Path()).put('x');
+    int errors = 0;
+    Log::SetObserver([&errors](Log::Level level, std::string_view /*line*/) { errors += level == Log::Level::Error; });
+    Settings::SetInt("robot", 2);
+    Step(3);
+    EXPECT_EQ(errors, 1);
+
+    std::filesystem::remove(data.Path());
+    std::filesystem::rename(away, data.Path());
+    Step();
+    Log::SetObserver(nullptr);
+    EXPECT_EQ(errors, 1);
+    EXPECT_NE(Files::Read(data.Path() + "/settings.json")->find("robot"), std::string::npos);
 }
 
 TEST_F(StorageTest, AKillWhileSavingLeavesAWholeFile) {

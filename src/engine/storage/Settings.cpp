@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <utility>
 #include <variant>
 
 #include "engine/core/Json.h"
@@ -18,6 +19,8 @@ using Values = std::map<std::string, Value, std::less<>>;
 std::string filePath;
 Values values;
 bool changed = false;
+// Since the last save that failed: it is reported once, not every frame.
+bool failing = false;
 
 template <class T>
 T Get(std::string_view key, T fallback) {
@@ -94,9 +97,13 @@ void DeleteAll() {
 }
 
 bool Save() {
-    changed = false;
-    if (filePath.empty() || Files::Replace(filePath, Dump())) return true;
-    Log::Error("The settings could not be saved to {}", filePath);
+    if (filePath.empty() || Files::Replace(filePath, Dump())) {
+        changed = false;
+        if (std::exchange(failing, false)) Log::Info("The settings are saved again");
+        return true;
+    }
+    // Each frame tries again, so that what was changed on a full disk is kept once there is room.
+    if (!std::exchange(failing, true)) Log::Error("The settings could not be saved to {}", filePath);
     return false;
 }
 
@@ -104,6 +111,7 @@ void detail::Open(const std::string& path) {
     filePath = path;
     values.clear();
     changed = false;
+    failing = false;
     const std::optional<std::string> text = Files::Read(path);
     if (!text) return;
     try {

@@ -19,7 +19,8 @@ void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
 void DeleteAll();
 
-// False when the file could not be written. The values stay in memory and the next change tries again.
+// False when the file could not be written. The values stay in memory, and the end of every frame tries again until
+// it can.
 bool Save();
 
 namespace detail {
