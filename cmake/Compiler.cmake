@@ -13,6 +13,9 @@ set(CMAKE_CXX_FLAGS_QUICK "-Og -g1")
 
 option(ZARN_WERROR "Treat warnings as errors" OFF)
 set(ZARN_SANITIZE "" CACHE STRING "Sanitizers, as -fsanitize= takes them")
+# With clang: the fuzz targets are built for libFuzzer, and everything that they link is instrumented for it. Without it
+# they are programs that replay their corpus.
+option(ZARN_FUZZ "Build the fuzz targets for libFuzzer" OFF)
 
 # Fused multiply-adds would let clients on different processors round a match differently.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -pthread)
@@ -30,6 +33,11 @@ endif()
 if(ZARN_SANITIZE)
     add_compile_options(-fsanitize=${ZARN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZARN_SANITIZE})
+endif()
+if(ZARN_FUZZ)
+    # clang 14 fails on a coroutine with the check of calls through function pointers: "Cannot represent a difference
+    # across sections".
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)

@@ -10,7 +10,6 @@
 
 #include "network/IOBuffer.h"
 #include "wire/FrameReader.h"
-#include "wire/FrameSplitter.h"
 
 using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
@@ -83,6 +82,15 @@ void ServerSocket::Send(ByteView frame) {
     parts_->bytesSent += asio::write(parts_->socket, asio::buffer(frame.data(), frame.size()));
 }
 
+bool ServerSocket::TakeReceived(FrameSplitter& splitter, ByteView bytes, const std::function<void(Bytes)>& onFrame) {
+    splitter.Append(bytes);
+    while (std::optional<Bytes> frame = splitter.Next()) {
+        if (FrameReader(*frame).Type() == EPacketType::DisConnectedPacket) return false;
+        onFrame(std::move(*frame));
+    }
+    return true;
+}
+
 void ServerSocket::Parts::ReceiveUntilLost(const std::function<void(Bytes)>& onFrame) {
     FrameSplitter splitter;
     const IOBuffer::Lease chunk;
@@ -92,11 +100,7 @@ void ServerSocket::Parts::ReceiveUntilLost(const std::function<void(Bytes)>& onF
         if (error == asio::error::interrupted) continue;
         if (error) return;
 
-        splitter.Append({chunk.buffer.data(), count});
-        while (std::optional<Bytes> frame = splitter.Next()) {
-            if (FrameReader(*frame).Type() == EPacketType::DisConnectedPacket) return;
-            onFrame(std::move(*frame));
-        }
+        if (!TakeReceived(splitter, {chunk.buffer.data(), count}, onFrame)) return;
         bytesReceived += count;
     }
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "network/Traffic.h"
-#include "wire/Protocol.h"
+#include "wire/FrameSplitter.h"
 
 class ServerSocket {
 public:
@@ -31,6 +31,10 @@ public:
     // The callback runs on the receive thread, for every whole frame but the disconnect message.
     void StartReceiving(std::function<void(Bytes)> onFrame);
     void Send(ByteView frame);
+
+    // What the receive thread does with each piece that it reads: cuts the stream into frames and hands each to the
+    // callback. False once the server has said goodbye. Throws FrameError when the stream is no frames.
+    static bool TakeReceived(FrameSplitter& splitter, ByteView bytes, const std::function<void(Bytes)>& onFrame);
 
 private:
     struct Parts;

@@ -37,8 +37,7 @@ protected:
     void StartServices();
     // Loads the skins and pool sizes, as the title scene does.
     void LoadStartupData();
-    // Gives the database all that a sign-in brings: this account, which owns each robot's first skin and the common
-    // emoticon, ten levels, and no prices or conditions. The tutorial counts as done.
+    // As services::SignIn, with kToken.
     void SignIn(const UserData& user = {"Tester", 5, 1000, 100, 1, 0});
 
     // Runs the handler of a message from the server at once, without the socket and the wait queue.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <list>
 
+#include "ManualClock.h"
 #include "server/host/GameServer.h"
 
 using namespace server;
@@ -25,18 +26,6 @@ Bytes Frame(int type, const Fields&... fields) {
 
 int TypeOf(const Bytes& frame);
 Ints ReadInts(FrameReader& frame, int count);
-
-class ManualClock : public Clock {
-public:
-    Instant Now() const override { return Instant(elapsed); }
-    std::int64_t CalendarSeconds() const override { return kStart + static_cast<std::int64_t>(elapsed.count()); }
-
-    Seconds elapsed{};
-
-private:
-    // Ten minutes past a full hour, so that no short wait crosses midnight.
-    static constexpr std::int64_t kStart = 1'900'000'800 + 600;
-};
 
 class TemporaryFolder {
 public:

@@ -26,9 +26,10 @@ protected:
     ~Roster() { Members().erase(place_); }
 
 private:
+    // Never freed: an engine that outlives main may destroy its last components after the other statics have gone.
     static std::list<Roster*>& Members() {
-        static std::list<Roster*> members;
-        return members;
+        static auto* members = new std::list<Roster*>;
+        return *members;
     }
 
     typename std::list<Roster*>::iterator place_;

@@ -28,6 +28,7 @@ public:
         app.add_option("--seed", seed_, "Of the first party; each further party takes the next");
         app.add_flag("--faults", hasFaults_, "With time-outs, pauses, cut connections and players who leave");
         app.add_option("--draw", framesPerPicture_, "Client n draws once in n times this many frames")->type_name("N");
+        app.add_option("--record", recordFile_, "Adds every frame between the clients and the server to this file");
         options_.AddFlags(app);
     }
 
@@ -60,7 +61,7 @@ private:
     }
 
     PartyOptions OptionsFor(std::uint64_t seed) const {
-        PartyOptions options{.machines = {}, .seed = seed, .client = options_};
+        PartyOptions options{.machines = {}, .seed = seed, .client = options_, .recordFile = recordFile_};
         options.client.screenshotPrefix = fmt::format("seed{}-", seed);
         if (!hasFaults_) options.client.onLog = RefuseWarnings;
         // The slowest machine must be in time for the same match.
@@ -109,6 +110,7 @@ private:
     std::uint64_t seed_ = 1;
     bool hasFaults_ = false;
     int framesPerPicture_ = 0;
+    std::string recordFile_;
 
     server::Statistics totals_;
     std::map<std::string, int> counts_;

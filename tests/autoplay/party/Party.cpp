@@ -3,7 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <filesystem>
+#include <fstream>
 #include <list>
 
 #include "app/startup/Startup.h"
@@ -62,7 +65,9 @@ std::string MakeFolder() {
 
 class Party {
 public:
-    explicit Party(const PartyOptions& options) : options_(options), random_(options.seed) {}
+    explicit Party(const PartyOptions& options) : options_(options), random_(options.seed) {
+        if (!options.recordFile.empty()) record_.open(options.recordFile, std::ios::app);
+    }
     ~Party() { std::filesystem::remove_all(folder_); }
 
     PartyResult Play(const Guest::Script& script) {
@@ -99,6 +104,10 @@ private:
     void OpenLine(Place& place) {
         place.line.emplace(clock_.frames, place.machine.lag);
         place.line->onFrame = [this, &place](std::string_view direction, ByteView frame) {
+            if (record_.is_open()) {
+                record_ << fmt::format("{} {} {} {:02x}\n", clock_.frames, place.nickname, direction,
+                                       fmt::join(frame, ""));
+            }
             const EPacketType type = FrameReader(frame).Type();
             if (IsRoutine(type)) return;
             isBusy_ = true;
@@ -205,6 +214,7 @@ private:
 
     const PartyOptions& options_;
     const std::string folder_ = MakeFolder();
+    std::ofstream record_;
     Random random_;
     PartyClock clock_;
     std::list<Place> places_;

@@ -27,4 +27,7 @@ struct PartyOptions {
     std::vector<std::string> serverSettings;
     // In seconds after the guests.
     float serverStart = 0;
+    // Where every frame between the guests and the server is added, one a line: the party's frame, the guest, "gets"
+    // or "sends", and the frame in hex. For the seeds of the fuzz targets.
+    std::string recordFile;
 };
