@@ -74,7 +74,8 @@ void FuzzedClient::Take(ByteView input) {
 void FuzzedClient::Prepare() {
     CommunicationWaitQueue::Instance().Reset();
     if (place_ == Place::Lobby) return EnterLobby();
-    if (isMatchTouched_) EnterMatch();
+    // Time alone may move the match on too.
+    if (isMatchTouched_ || GameController::PhaseType() != Define::Phase::StartMatching) EnterMatch();
 }
 
 void FuzzedClient::EnterLobby() {
