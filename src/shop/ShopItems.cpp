@@ -60,14 +60,16 @@ REGISTER_TYPE(BatteryShopItem, CurrencyShopItem);
 void BatteryShopItem::Init(const BatteryShopModel& model) {
     CurrencyShopItem::Init(model);
     if (model.priceCount <= 0) priceCountLabel->SetText(kFree);
+    ShowAdOffer();
 }
 
 void BatteryShopItem::OnEnable() {
     const Ref<Zarn_RewardedAds> ads = sceneObject->Get<Zarn_RewardedAds>();
     if (ads && !ads->rewardedVideoAd) ads->CreateAd();
+    ShowAdOffer();
 }
 
-void BatteryShopItem::OnUpdate() {
+void BatteryShopItem::ShowAdOffer() {
     if (GetID() != ItemId::kAdBattery) return;
     const Ref<Zarn_PlayerData> player = Zarn_PlayerData::instance;
     const bool isOffered = player->remainAdCnt > 0 && !player->IsHavePackage(ItemId::kBatteryPackage);

@@ -48,7 +48,9 @@ public:
 
 private:
     void OnEnable() override;
-    void OnUpdate() override;
+    void OnUpdate() override { ShowAdOffer(); }
+    // Also before the first update, so that the button of an ad that is not due never shows as one to touch.
+    void ShowAdOffer();
 };
 
 // Shows a mark in place of its button once the player owns the product.

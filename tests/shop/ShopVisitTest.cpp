@@ -1,26 +1,18 @@
 // The whole game against the real server, by touch. The server's side is read from its database.
 #include "game/MenuTest.h"
+#include "game/ShopWalk.h"
 #include "network/PacketTransmission.h"
 #include "server/account/Database.h"
 #include "shop/BatteryCharge.h"
-#include "shop/ShopScene.h"
 #include "shop/ads/AdCharge.h"
 
 namespace {
-
-struct Balance {
-    int gold, diamonds, batteries;
-
-    bool operator==(const Balance&) const = default;
-    friend void PrintTo(const Balance& balance, std::ostream* out) {
-        *out << balance.gold << " gold, " << balance.diamonds << " diamonds, " << balance.batteries << " batteries";
-    }
-};
 
 class ShopVisitTest : public MenuTest {
 protected:
     explicit ShopVisitTest(const std::vector<std::string>& serverSettings = {}) : MenuTest(serverSettings) {
         walk.onScreen = [](std::string_view) {};
+        shop.onScreen = [this](std::string_view name) { Look(name); };
         walk.ToLobby("Shopper");
     }
 
@@ -29,74 +21,44 @@ protected:
         walk.ToLobby("Shopper");
     }
 
-    void EnterShop(std::string_view button = "Shop_Btn") {
-        hand.Tap(button);
-        walk.Await("the shop", [] {
-            const auto scene = Managers::Scene().CurrentScene().As<ShopScene>();
-            return scene && scene->IsOpen();
-        });
-        Step();
-    }
-
-    void Buy(const std::string& cell) {
-        hand.Tap(cell + "/Buy_Btn");
-        hand.WaitFor("BuyProduct_Popup");
-        Look("buy " + cell);
-        hand.Tap("BuyProduct_Popup/Yes_Btn");
-        walk.AwaitButton("PurchaseComplete_Popup/Ok_Btn");
-        Look("bought");
-        hand.Tap("PurchaseComplete_Popup/Ok_Btn");
-    }
-
     void ExpectBalance(const Balance& expected) {
-        const auto held = [] { return Balance{Player()->goldCount, Player()->diamondCount, Player()->batteryCount}; };
         walk.AwaitAnswers();
-        EXPECT_EQ(held(), expected) << "on the client";
-        server::Statement row = database.Query("SELECT gold, diamond, battery FROM accounts");
-        ASSERT_TRUE(row.Step());
-        EXPECT_EQ((Balance{row.Int(), row.Int(), row.Int()}), expected) << "on the server";
-
-        const bool isInShop = Hand::Sees("ShopScene_UI");
-        EXPECT_EQ(hand.Read(isInShop ? "GoldCount_Label" : "Money_Label"), std::to_string(expected.gold));
-        EXPECT_EQ(hand.Read(isInShop ? "DiamondCount_Label" : "Diamond_Label"), std::to_string(expected.diamonds));
-        EXPECT_EQ(hand.Read(isInShop ? "BatteryCount_Label" : "Battery_Label"),
-                  fmt::format("{}/5", expected.batteries));
+        EXPECT_EQ(ShopWalk::Held(), expected) << "on the client";
+        EXPECT_EQ(ShopWalk::Stored(database, "Shopper"), expected) << "on the server";
+        EXPECT_EQ(shop.Shown(), expected) << "on the screen";
     }
 
+    ShopWalk shop{hand, walk};
     server::Database database{ServerDatabaseFile()};
 };
 
 TEST_F(ShopVisitTest, ANewAccountBuysOneOfEachKindIsRefusedWhenShortAndKeepsItAll) {
-    EnterShop();
+    shop.Enter();
     ExpectBalance({500, 50, 5});
     Look("batteries");
-    Buy("Triple Pack");
+    shop.Buy("Triple Pack");
     ExpectBalance({395, 50, 8});
 
     hand.Tap("Gold_Btn");
     Look("gold");
-    Buy("Stack of Gold");
+    shop.Buy("Stack of Gold");
     ExpectBalance({615, 40, 8});
 
     hand.Tap("Emoticon_Btn");
     Look("emoticons");
     hand.Tap("EmoRorevTap");
-    Buy("Anger");
+    shop.Buy("Anger");
     EXPECT_TRUE(Hand::Sees("Anger/Owned"));
     ExpectBalance({415, 40, 8});
 
     hand.Tap("Skin_Btn");
     Look("skins");
     hand.Tap("SkinDivezoTap");
-    Buy("Divezo Military");
+    shop.Buy("Divezo Military");
     EXPECT_FALSE(Hand::Sees("Divezo Military/Buy_Btn"));
     ExpectBalance({415, 0, 8});
 
-    hand.Tap("Divezo Rusty/Buy_Btn");
-    hand.Tap("BuyProduct_Popup/Yes_Btn");
-    hand.WaitFor("PurchaseFail_Popup");
-    Look("refused");
-    hand.Tap("PurchaseFail_Popup/Ok_Btn");
+    shop.FailToBuy("Divezo Rusty");
     ExpectBalance({415, 0, 8});
 
     // The back key closes a popup before it leaves the shop.
@@ -108,7 +70,7 @@ TEST_F(ShopVisitTest, ANewAccountBuysOneOfEachKindIsRefusedWhenShortAndKeepsItAl
     hand.PressBack();
     walk.WaitForLobby();
     ExpectBalance({415, 0, 8});
-    EnterShop("AddGold_Btn");
+    shop.Enter("AddGold_Btn");
     EXPECT_EQ(Hand::FindAll("Gold_ScrollView/Buy_Btn").size(), 6U);
 
     ComeBack();
@@ -119,9 +81,9 @@ TEST_F(ShopVisitTest, ANewAccountBuysOneOfEachKindIsRefusedWhenShortAndKeepsItAl
 }
 
 TEST_F(ShopVisitTest, AForgedPriceARepeatedPurchaseAndAnUnearnedBatteryChangeNothing) {
-    EnterShop();
+    shop.Enter();
     hand.Tap("Emoticon_Btn");
-    Buy("Sadness");
+    shop.Buy("Sadness");
     Player()->OnPlayGame();
     ExpectBalance({400, 50, 4});
 
@@ -134,25 +96,15 @@ TEST_F(ShopVisitTest, AForgedPriceARepeatedPurchaseAndAnUnearnedBatteryChangeNot
 }
 
 TEST_F(ShopVisitTest, OnlyAnAdWatchedToItsEndEarnsABatteryAndTheShopIsFreeAfterBoth) {
-    const auto startAd = [this](std::string_view viewsLeft) {
-        hand.Tap("Sponsored Cell/Buy_Btn");
-        Step(10);
-        EXPECT_EQ(hand.Read("RemainViewCount_Label"), viewsLeft);
-        Look("ad offer");
-        hand.Tap("ShowAdConfirm_Popup/Yes_Btn");
-        Step(120);
-        EXPECT_TRUE(Hand::Sees("BlockPanel"));
-    };
-    EnterShop();
-    startAd("5 / 5");
-    Look("ad");
+    shop.Enter();
+    EXPECT_EQ(shop.StartAd(), "5 / 5");
+    EXPECT_TRUE(Hand::Sees("BlockPanel"));
     hand.Tap("PlaceholderAd_Popup/Close_Btn");
     ExpectBalance({500, 50, 5});
 
-    startAd("5 / 5");
-    hand.WaitFor("PlaceholderAd_Popup/Finished");
-    Look("ad watched");
-    hand.WaitUntilGone("PlaceholderAd_Popup");
+    EXPECT_EQ(shop.StartAd(), "5 / 5");
+    EXPECT_TRUE(Hand::Sees("BlockPanel"));
+    shop.WatchToTheEnd();
     ExpectBalance({500, 50, 6});
     Look("ad wait");
     EXPECT_TRUE(Hand::CanTap("Gold_Btn"));
@@ -202,19 +154,14 @@ protected:
 };
 
 TEST_F(PackageVisitTest, GivesTheBenefitOnceAndOffersNoAds) {
-    hand.WaitFor("BenefitAlarm_Popup");
-    Look("benefit");
-    hand.Tap("Get_Btn");
-    walk.AwaitButton("GetBenefit_Popup/Confirm_Btn");
-    Look("benefit taken");
-    hand.Tap("GetBenefit_Popup/Confirm_Btn");
+    shop.TakeBenefit();
     ExpectBalance({500, 50, 10});
     EXPECT_EQ(Managers::Data().GetBenefitResult, 0) << "a second request would have been refused";
 
     ComeBack();
     Step(10);
     EXPECT_FALSE(Hand::Sees("BenefitAlarm_Popup"));
-    EnterShop();
+    shop.Enter();
     ExpectBalance({500, 50, 10});
     EXPECT_FALSE(Hand::CanTap("Sponsored Cell/Buy_Btn"));
 }

@@ -7,9 +7,8 @@
 #include "autoplay/party/OnlineSteps.h"
 #include "autoplay/party/Party.h"
 #include "foundation/data/Zarn_PlayerData.h"
-#include "foundation/managers/Managers.h"
+#include "game/ShopWalk.h"
 #include "match/GameData.h"
-#include "shop/ShopScene.h"
 
 namespace {
 
@@ -47,22 +46,14 @@ private:
     }
 
     void BuyEmoticon() {
-        Client& game = guest_.Game();
         const int gold = Account()->goldCount;
-        game.hand.Tap("Shop_Btn");
-        game.WaitUntil("the shop", [] {
-            const Ref<ShopScene> shop = Managers::Scene().CurrentScene().As<ShopScene>();
-            return shop && shop->IsOpen();
-        });
-        game.hand.Tap("Emoticon_Btn");
-        game.hand.Tap("Emoticon_ScrollView/Buy_Btn");
-        game.hand.Tap("BuyProduct_Popup/Yes_Btn");
-        guest_.Menus().AwaitButton("PurchaseComplete_Popup/Ok_Btn");
-        game.Screenshot("purchase");
-        game.hand.Tap("PurchaseComplete_Popup/Ok_Btn");
+        ShopWalk shop(guest_.Game().hand, guest_.Menus());
+        shop.onScreen = [this](std::string_view name) { guest_.Game().Screenshot(name); };
+        shop.Enter();
+        guest_.Game().hand.Tap("Emoticon_Btn");
+        shop.Buy("Emoticon_ScrollView");
         Ensure(Account()->goldCount < gold, "the purchase has cost nothing");
-        game.hand.Tap("ShopScene_UI/Back_Btn");
-        guest_.Menus().WaitForLobby();
+        shop.Leave();
     }
 
     void Train() {

@@ -1,5 +1,7 @@
 #include "autoplay/party/Guest.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <thread>
 
@@ -25,9 +27,9 @@ bool HasArrived(const Turn& turn) {
 
 }  // namespace
 
-bool Guest::Run(int index, const PartyOptions& options, const std::string& dataFolder, Channel& channel,
-                const Script& script) {
-    Guest guest(index, options, dataFolder, channel);
+bool Guest::Run(int index, const PartyOptions& options, const std::string& dataFolder,
+                const std::string& serverDatabase, Channel& channel, const Script& script) {
+    Guest guest(index, options, dataFolder, serverDatabase, channel);
     std::string state;
     try {
         guest.AwaitTurn();
@@ -52,9 +54,11 @@ std::string Guest::NicknameOf(int index) {
     return kNames.at(index);
 }
 
-Guest::Guest(int index, const PartyOptions& options, const std::string& dataFolder, Channel& channel)
+Guest::Guest(int index, const PartyOptions& options, const std::string& dataFolder, std::string serverDatabase,
+             Channel& channel)
     : index(index),
       nickname(NicknameOf(index)),
+      serverDatabase(std::move(serverDatabase)),
       channel_(channel),
       machine_(options.machines.at(index)),
       options_(options.client) {
@@ -108,8 +112,8 @@ void Guest::CutConnection(float seconds, bool serverNotices) {
     EndTurn();
 }
 
-void Guest::KillServer(float seconds) {
-    channel_.Send(Request{Request::Kind::KillServer, seconds});
+void Guest::KillServer(float seconds, const std::vector<std::string>& changedSettings) {
+    channel_.Send(Request{Request::Kind::KillServer, seconds}, fmt::format("{}", fmt::join(changedSettings, "\n")));
     EndTurn();
 }
 

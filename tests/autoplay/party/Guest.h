@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "autoplay/party/Channel.h"
 #include "autoplay/party/PartyOptions.h"
@@ -17,13 +18,15 @@ public:
     using Script = std::function<void(Guest&)>;
 
     // All that the process does. False if the script failed.
-    static bool Run(int index, const PartyOptions& options, const std::string& dataFolder, Channel& channel,
-                    const Script& script);
+    static bool Run(int index, const PartyOptions& options, const std::string& dataFolder,
+                    const std::string& serverDatabase, Channel& channel, const Script& script);
     static std::string NicknameOf(int index);
 
     // From 0.
     const int index;
     const std::string nickname;
+    // The server's accounts. It stands still while a script runs, so they can be read then, once it has started.
+    const std::string serverDatabase;
     // In place of the client's own, which keeps the pace.
     std::function<void()> afterFrame;
 
@@ -44,11 +47,13 @@ public:
     void Pause(float seconds);
     // These three have happened by the next frame. The seconds are those until a connection can be had again.
     void CutConnection(float seconds, bool serverNotices = true);
-    void KillServer(float seconds);
+    // The server comes back with these settings changed too, each as for zarn-server --set.
+    void KillServer(float seconds, const std::vector<std::string>& changedSettings = {});
     void ReceiveFromServer(ByteView bytes);
 
 private:
-    Guest(int index, const PartyOptions& options, const std::string& dataFolder, Channel& channel);
+    Guest(int index, const PartyOptions& options, const std::string& dataFolder, std::string serverDatabase,
+          Channel& channel);
 
     void Start();
     void KeepPace();

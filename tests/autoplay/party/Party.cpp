@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <list>
+#include <ranges>
 
 #include "app/startup/Startup.h"
 #include "autoplay/party/Line.h"
@@ -65,7 +66,8 @@ std::string MakeFolder() {
 
 class Party {
 public:
-    explicit Party(const PartyOptions& options) : options_(options), random_(options.seed) {
+    explicit Party(const PartyOptions& options)
+        : options_(options), serverSettings_(options.serverSettings), random_(options.seed) {
         if (!options.recordFile.empty()) record_.open(options.recordFile, std::ios::app);
     }
     ~Party() { std::filesystem::remove_all(folder_); }
@@ -96,7 +98,7 @@ private:
         for (Place& other : places_) other.channel.Close();
         // No exception may lead this process back into the party's code.
         const auto play = [&, &channel = theirs]() noexcept {
-            return Guest::Run(index, options_, dataFolder, channel, script);
+            return Guest::Run(index, options_, dataFolder, DatabaseFile(), channel, script);
         };
         std::exit(play() ? EXIT_SUCCESS : EXIT_FAILURE);
     }
@@ -119,11 +121,13 @@ private:
 
     void StartServer() {
         const std::string file = Startup::ContentRoots().front() + "/" + server::Settings::kFile;
-        server::Settings settings = server::Settings::Load(file, options_.serverSettings);
+        server::Settings settings = server::Settings::Load(file, serverSettings_);
         settings.seed = static_cast<unsigned>(random_.Range(1, std::numeric_limits<int>::max()));
-        server_.emplace(std::move(settings), folder_ + "/accounts.db", clock_);
+        server_.emplace(std::move(settings), DatabaseFile(), clock_);
         for (Place& place : places_) place.line->Serve(&*server_);
     }
+
+    std::string DatabaseFile() const { return folder_ + "/accounts.db"; }
 
     void StopServer() {
         if (!server_) return;
@@ -192,6 +196,9 @@ private:
             case KillServer:
                 StopServer();
                 serverStart_ = clock_.frames + frames;
+                for (const auto line : std::views::split(text, '\n')) {
+                    if (!line.empty()) serverSettings_.emplace_back(line.begin(), line.end());
+                }
                 break;
             case Inject: place.line->Inject(Bytes(text.begin(), text.end())); break;
             case Failure: Fail(text); break;
@@ -213,6 +220,8 @@ private:
     void Fail(std::string_view what) { result_.failure += fmt::format("[{}] {}\n", clock_.frames, what); }
 
     const PartyOptions& options_;
+    // Those of the options, and whatever a guest has changed since.
+    std::vector<std::string> serverSettings_;
     const std::string folder_ = MakeFolder();
     std::ofstream record_;
     Random random_;
