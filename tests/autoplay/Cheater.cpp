@@ -18,8 +18,7 @@ constexpr int kCardsPerVisit = 4;
 void Cheater::TakeTurn() {
     if (random_.Value() >= kChanceOfCheating) return;
     Hand& hand = client_.hand;
-    hand.Tap("Cheat_Btn");
-    client_.WaitUntil("the cheat popup", [] { return static_cast<bool>(Zarn_GMUI::S->cheater); });
+    Open(client_);
 
     for (int i = 0; i < kCardsPerVisit; ++i) ToggleRandomCard();
     if (random_.Value() < kChanceOfCoin) {
@@ -27,11 +26,20 @@ void Cheater::TakeTurn() {
     }
     client_.Screenshot("cheats");
 
-    if (random_.Value() < kChanceOfBackKey)
-        hand.PressBack();
+    Close(client_, random_.Value() < kChanceOfBackKey);
+}
+
+void Cheater::Open(Client& client) {
+    client.hand.Tap("Cheat_Btn");
+    client.WaitUntil("the cheat popup", [] { return static_cast<bool>(Zarn_GMUI::S->cheater); });
+}
+
+void Cheater::Close(Client& client, bool byBackKey) {
+    if (byBackKey)
+        client.hand.PressBack();
     else
-        hand.Tap("Cheat_Popup/Exit_Btn");
-    hand.WaitUntilGone("Cheat_Popup/Exit_Btn");
+        client.hand.Tap("Cheat_Popup/Exit_Btn");
+    client.hand.WaitUntilGone("Cheat_Popup/Exit_Btn");
 }
 
 void Cheater::ToggleRandomCard() {

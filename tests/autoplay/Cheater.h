@@ -13,6 +13,10 @@ public:
     // In some rounds: opens the popup, gives or takes a few cards, perhaps lays a coin, and closes it again.
     void TakeTurn();
 
+    // By the HUD's button, and by the popup's own or the back key.
+    static void Open(Client& client);
+    static void Close(Client& client, bool byBackKey = false);
+
 private:
     void ToggleRandomCard();
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/startup/Startup.h"
+#include "autoplay/Cheater.h"
 #include "autoplay/Command.h"
 #include "autoplay/MatchPlayer.h"
 #include "autoplay/TutorialPlayer.h"
@@ -49,8 +50,7 @@ public:
         }
         const auto card = static_cast<Card>(cards_[next_++]);
         Hand& hand = client_.hand;
-        hand.Tap("Cheat_Btn");
-        client_.WaitUntil("the cheat popup", [] { return static_cast<bool>(Zarn_GMUI::S->cheater); });
+        Cheater::Open(client_);
         const int seat = Playfield::LocalPlayer()->playerNumber;
         hand.Tap(fmt::format("Cheat_Popup/Player{}", seat));
         const Ref<Cheat_Popup> cheats = Zarn_GMUI::S->cheater;
@@ -59,8 +59,7 @@ public:
         }
         hand.Tap(cheats->GetButtonByCardType(card)->sceneObject);
         if (next_ == 1) client_.Screenshot("cheats");
-        hand.Tap("Cheat_Popup/Exit_Btn");
-        hand.WaitUntilGone("Cheat_Popup/Exit_Btn");
+        Cheater::Close(client_);
         note = EnumName(card);
     }
 
