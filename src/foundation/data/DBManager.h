@@ -51,10 +51,10 @@ public:
     std::vector<InfoACHCondition> normalACHConditionInfos;
     UserData userData;
     std::optional<UserExtraData> userExtraData;
-    std::map<int, bool>& userSkinCondition = ownership_->skins;
+    std::map<int, bool>& userSkinCondition = ownership_->robotSkins;
     std::map<int, bool>& userEmoticonCondition = ownership_->emoticons;
     std::map<int, Define::PackageProductState>& userPackageCondition = ownership_->packages;
-    std::map<int, bool>& userBenefitCondition = ownership_->benefits;
+    std::map<int, bool>& userBenefitCondition = ownership_->Benefits;
     // The experience that completes each level.
     std::map<int, int> infoLevelDict;
     int loadDatas = LoadDatas::Reserved;

@@ -79,9 +79,9 @@ struct UserACHCondition {
 
 // What an account owns, by ID. From sign-in on, the database and the player data share one of these.
 struct Ownership {
-    std::map<int, bool> skins;
+    std::map<int, bool> robotSkins;
     std::map<int, bool> emoticons;
     std::map<int, Define::PackageProductState> packages;
     // Whether the package's benefit has been received.
-    std::map<int, bool> benefits;
+    std::map<int, bool> Benefits;
 };

@@ -57,7 +57,7 @@ void Zarn_PlayerData::Init(const UserData& user, std::shared_ptr<Ownership> owne
     ownership_ = std::move(ownership);
     int skinPackage = ItemId::kFirstSkinPackage;
     for (const int firstSkin : ItemId::kFirstSkins) {
-        if (IsAllSkin(Owned().skins, firstSkin)) Owned().packages[skinPackage] = {true};
+        if (IsAllSkin(Owned().robotSkins, firstSkin)) Owned().packages[skinPackage] = {true};
         ++skinPackage;
     }
     if (IsAllEmoticon(Owned().emoticons)) Owned().packages[ItemId::kEmoticonPackage] = {true};
@@ -120,7 +120,7 @@ float Zarn_PlayerData::AttackSuccessRate() const {
 }
 
 bool Zarn_PlayerData::IsHaveSkin(int skinID) const {
-    return skinID == ItemId::kFree || ValueOrDefault(Owned().skins, skinID);
+    return skinID == ItemId::kFree || ValueOrDefault(Owned().robotSkins, skinID);
 }
 
 bool Zarn_PlayerData::IsHaveEmoticon(int emoticonID) const {
@@ -136,7 +136,7 @@ bool Zarn_PlayerData::IsHavePackage(int packageID) const {
 }
 
 bool Zarn_PlayerData::IsGetBenefit(int packageID) const {
-    return packageID != ItemId::kFree && ValueOrDefault(Owned().benefits, packageID);
+    return packageID != ItemId::kFree && ValueOrDefault(Owned().Benefits, packageID);
 }
 
 bool Zarn_PlayerData::IsAllSkin(const std::map<int, bool>& skinDict, int startID) {
@@ -152,7 +152,7 @@ bool Zarn_PlayerData::IsAllEmoticon(const std::map<int, bool>& emoticonDict) {
 
 void Zarn_PlayerData::RenewRobotSkinData(int itemID) {
     PacketTransmission::SendAchievementProgressPacket(kBuySkinAchievement, 0, /*needRoom=*/false);
-    Owned().skins[itemID] = true;
+    Owned().robotSkins[itemID] = true;
 }
 
 void Zarn_PlayerData::RenewEmoticonData(int emoticonItemID) {
@@ -164,12 +164,13 @@ void Zarn_PlayerData::RenewPackageData(int itemID) {
 }
 
 void Zarn_PlayerData::OnGetBenefit(int packageID) {
-    MarkIfListed(Owned().benefits, packageID);
+    MarkIfListed(Owned().Benefits, packageID);
 }
 
 void Zarn_PlayerData::OnPurchasedSkin(int skinID) {
-    if (!Owned().skins.contains(skinID)) Log::Warning("Warning!! skin dictionary doesn't contain key!! : {}", skinID);
-    MarkIfListed(Owned().skins, skinID);
+    if (!Owned().robotSkins.contains(skinID))
+        Log::Warning("Warning!! skin dictionary doesn't contain key!! : {}", skinID);
+    MarkIfListed(Owned().robotSkins, skinID);
 }
 
 void Zarn_PlayerData::OnPurchasedEmoticon(int emoticonID) {

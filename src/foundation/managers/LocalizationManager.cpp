@@ -17,24 +17,25 @@ std::string WithLineBreaks(std::string text) {
 
 void LocalizationManager::Init() {
     switch (Application::SystemLanguage()) {
-        case Language::German: return LoadLocalizedText("ger_Translation");
-        case Language::Korean: return LoadLocalizedText("kor_Translation");
-        default: return LoadLocalizedText("eng_Translation");
+        case Language::German: fileName = "ger_Translation"; break;
+        case Language::Korean: fileName = "kor_Translation"; break;
+        default: fileName = "eng_Translation"; break;
     }
+    LoadLocalizedText(fileName);
 }
 
-void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
+void LocalizationManager::LoadLocalizedText(const std::string& file) {
     localizedText_.clear();
     isReady_ = true;
-    Log::Info("{}", fileName);
+    Log::Info("{}", file);
 
-    const Ref<TextAsset> file = Managers::Resource().Load<TextAsset>("Data/Translation/" + fileName);
-    if (!file || file->text.empty()) {
+    const Ref<TextAsset> text = Managers::Resource().Load<TextAsset>("Data/Translation/" + file);
+    if (!text || text->text.empty()) {
         Log::Error("Cannot find file!");
         return;
     }
-    Within(fileName, [&] {
-        const Json data = Json::Parse(file->text);
+    Within(file, [&] {
+        const Json data = Json::Parse(text->text);
         for (const Json& item : data["items"].Items()) {
             localizedText_.emplace(item["key"].AsString(), WithLineBreaks(item["value"].AsString()));
         }
@@ -46,7 +47,7 @@ std::string LocalizationManager::GetLocalizedValue(std::string_view key) {
     const auto found = localizedText_.find(key);
     if (found != localizedText_.end()) return found->second;
     missingKeys_.emplace(key);
-    return fmt::format("Localized text not foundInput Key : {}", key);
+    return fmt::format("{}Input Key : {}", missingTextString, key);
 }
 
 std::set<std::string> LocalizationManager::TakeMissingKeys() {

@@ -9,8 +9,12 @@
 
 class LocalizationManager {
 public:
+    // The start of the text that stands for an unknown key.
+    static constexpr std::string_view missingTextString = "Localized text not found";
+
+    // Loads the file of the device's language.
     void Init();
-    void LoadLocalizedText(const std::string& fileName);
+    void LoadLocalizedText(const std::string& file);
     bool GetIsReady() const { return isReady_; }
 
     // For an unknown key, a text that says so.
@@ -18,6 +22,9 @@ public:
     bool Has(std::string_view key) const { return localizedText_.contains(key); }
     // The unknown keys that were asked for since the last call. Each is a defect, and tests fail on them.
     std::set<std::string> TakeMissingKeys();
+
+    // The file that Init chose.
+    std::string fileName;
 
 private:
     std::map<std::string, std::string, std::less<>> localizedText_;

@@ -22,9 +22,6 @@ constexpr int kLastSquare = Zarn_ArenaSetter::kSide - 1;
 constexpr int kLastSlot = Zarn_ModuleCardExcutor::maxCardEquipSlot - 1;
 
 // The server may repeat these of the client's own messages; there is nothing to do about them.
-class IgnoredPacket : public Packet {
-    void UnPack(FrameReader& /*frame*/) override {}
-};
 class FieldReadyCompletionPacket : public IgnoredPacket {};
 REGISTER_PACKET(FieldReadyCompletionPacket);
 class TotalTurnOverPacket : public IgnoredPacket {};
