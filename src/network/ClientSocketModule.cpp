@@ -106,8 +106,18 @@ void ClientSocketModule::OnUpdate() {
     // Send would drop the message during an offline match, so it waits for the end of that.
     if (owesReconnectionMessage_ && IsConnected() && !IsPlayingOffline()) {
         owesReconnectionMessage_ = false;
-        PacketTransmission::SendReconnectionPacket(Zarn_PlayerData::instance->userToken);
+        ComeBack();
     }
+}
+
+void ClientSocketModule::ComeBack() const {
+    const std::string token = Zarn_PlayerData::instance->userToken;
+    // The title screen has no match to go back to, and the account's data may have been cut off on its way. The
+    // server's answer to a reconnection would lead to the lobby: sign in afresh instead.
+    if (Managers::Scene().CurrentSceneType() == Define::Scene::Title)
+        return PacketTransmission::SendSignInPacket(token);
+    Zarn_PlayerData::NeedReConnection = true;
+    PacketTransmission::SendReconnectionPacket(token);
 }
 
 void ClientSocketModule::CreatePacketClasses() {
@@ -150,9 +160,8 @@ void ClientSocketModule::CheckOrReconnect() {
 
 void ClientSocketModule::OnReconnected() {
     ShowOverlay(NetworkErrorType::Resolved);
-    // Before the sign-in there is nothing to come back to, and no answer would ever clear the flag.
+    // Before the sign-in there is nothing to come back to, and no answer would ever clear NeedReConnection.
     owesReconnectionMessage_ = Zarn_PlayerData::instance && !Zarn_PlayerData::instance->userToken.empty();
-    Zarn_PlayerData::NeedReConnection = owesReconnectionMessage_;
     Receive();
     PacketTransmission::SendInternetConnectionCheckPacket();
 }

@@ -49,6 +49,8 @@ private:
     void Receive();
     void CheckOrReconnect();
     void OnReconnected();
+    // Tells the server who is back: in a match, or signing in again.
+    void ComeBack() const;
     void Transmit(ByteView frame);
     void CloseSocket();
 

@@ -128,6 +128,25 @@ TEST_F(ConnectionTest, AReconnectionInTrainingSignsInAfterIt) {
     EXPECT_EQ(server.DrainTypes(), std::vector{EPacketType::ReConnectionPacket});
 }
 
+struct TitleScreen : BaseScene {
+    void Clear() override {}
+    float Progress() const override { return 1; }
+    bool IsDone() const override { return true; }
+};
+
+// The server would answer a reconnection there by sending the player to the lobby, past the tutorial's choice and
+// perhaps without the account's data.
+TEST_F(ConnectionTest, OnTheTitleScreenAReconnectionSignsInAgain) {
+    SignIn();
+    SceneObject::Create("Title")->Add<TitleScreen>()->SceneType = Define::Scene::Title;
+    ASSERT_TRUE(IsConnected());
+    server.HangUp();
+    ASSERT_TRUE(WaitUntilConnected(false) && WaitUntilConnected(true));
+    Step();
+    EXPECT_FALSE(Zarn_PlayerData::NeedReConnection);
+    EXPECT_EQ(server.DrainTypes(), std::vector{EPacketType::SignInPacket});
+}
+
 TEST_F(ConnectionTest, AGoodbyeOrAnOversizedFrameEndsTheConnection) {
     for (const Bytes& ending : {MakeFrame(EPacketType::DisConnectedPacket), Bytes(8000, 'x')}) {
         ASSERT_TRUE(WaitUntilConnected(true));
