@@ -46,7 +46,19 @@ void TrainingMap_Popup::OnClickMapButton(Ref<Button> button) {
 
     const std::string& name = button->sceneObject->name;
     const std::optional<Define::MapType> map = EnumFromName<Define::MapType>(name.substr(0, name.find("_Btn")));
-    if (map && std::exchange(marked_, map) == map) StartTraining(*map);
+    if (!map) return;
+    if (IsSelected(*map)) return StartTraining(*map);
+    isSelectTwincity = isSelectRome = isSelectRuhrgebiet = isSelectTokyo = false;
+    IsSelected(*map) = true;
+}
+
+bool& TrainingMap_Popup::IsSelected(Define::MapType map) {
+    switch (map) {
+        case Define::MapType::Rome: return isSelectRome;
+        case Define::MapType::Ruhrgebiet: return isSelectRuhrgebiet;
+        case Define::MapType::Tokyo: return isSelectTokyo;
+        default: return isSelectTwincity;
+    }
 }
 
 void TrainingMap_Popup::StartTraining(Define::MapType map) {

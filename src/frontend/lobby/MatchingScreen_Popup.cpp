@@ -29,6 +29,7 @@ void MatchingScreen_Popup::Init() {
     Bind<Button, Buttons>();
     Bind<Label, Labels>();
     Bind<Picture, Textures>();
+    label = GetLabel(Labels::MatchWaitPlayersLabel);
     const Ref<Button> cancel = GetButton(Buttons::MathchingCancelBtn);
     cancel->onClick.Add(this, [this] { OnClickMatchingCancelBtn(); });
     // Training has no search to cancel, and no server to answer.
@@ -46,9 +47,9 @@ void MatchingScreen_Popup::OnClose() {
 }
 
 void MatchingScreen_Popup::OnFixedUpdate() {
-    if (GameController::PhaseType() != Define::Phase::StartMatching) return;
+    if (!isInit || GameController::PhaseType() != Define::Phase::StartMatching) return;
     const int waiting = GameController::instance->CurrentPhase().As<StartMatching>()->connectedPlayerCount;
-    GetLabel(Labels::MatchWaitPlayersLabel)->SetText(MatchMode::IsTraining() ? "1/1" : fmt::format("{}/4", waiting));
+    label->SetText(MatchMode::IsTraining() ? "1/1" : fmt::format("{}/4", waiting));
 }
 
 void MatchingScreen_Popup::OnClickMatchingCancelBtn() const {

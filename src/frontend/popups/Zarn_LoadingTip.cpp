@@ -7,24 +7,33 @@ namespace {
 
 // Shows a different tip in its object's label every few seconds.
 class Zarn_LoadingTip : public Component {
-    static constexpr int kMaxIdx = 10;
     static constexpr float kSecondsPerTip = 5;
 
-    void OnStart() override { ChangeTip(); }
+    void OnStart() override {
+        tipText = sceneObject->Get<Label>();
+        ChangeTip();
+    }
 
     void OnUpdate() override {
-        if (Time::Since(changeFrame_) > kSecondsPerTip) ChangeTip();
+        if (Time::Since(changeTimer) > kSecondsPerTip) ChangeTip();
     }
 
+    // Never the one shown before.
     void ChangeTip() {
-        changeFrame_ = Time::Frame();
-        const int prevIdx = currentIdx_;
-        while (currentIdx_ == prevIdx) currentIdx_ = Random::Looks().Range(0, kMaxIdx + 1);
-        sceneObject->Get<Label>()->SetText("Tip : " + Localized(fmt::format("TipInMatchingScreen_{0}", currentIdx_)));
+        changeTimer = Time::Frame();
+        do {
+            currentIdx = Random::Looks().Range(0, maxIdx + 1);
+        } while (currentIdx == prevIdx);
+        tipText->SetText("Tip : " + Localized(fmt::format("TipInMatchingScreen_{0}", currentIdx)));
+        prevIdx = currentIdx;
     }
 
-    Time::FrameNumber changeFrame_ = 0;
-    int currentIdx_ = 0;
+    Ref<Label> tipText;
+    // The frame of the last change.
+    Time::FrameNumber changeTimer = 0;
+    int prevIdx = 0;
+    int currentIdx = 0;
+    int maxIdx = 10;
 };
 REGISTER_TYPE(Zarn_LoadingTip, Component);
 
