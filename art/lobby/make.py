@@ -25,5 +25,7 @@ def picture(shift):
 
 if __name__ == "__main__":
     glb.write(CONTENT / "models/props/Stage.glb", bay.stage())
+    folder = CONTENT / "pictures" / "backgrounds"
+    folder.mkdir(parents=True, exist_ok=True)
     for name, shift in PICTURES.items():
-        picture(shift).save(CONTENT / f"pictures/backgrounds/{name}.jpg", quality=88, optimize=True)
+        picture(shift).save(folder / f"{name}.jpg", quality=88, optimize=True)

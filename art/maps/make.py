@@ -26,7 +26,7 @@ def save_preview(name):
     light = arena.light(name)
     picture = render(arena.figures(name), Camera.orbit((0, 1, 0), 33, yaw=152, pitch=43, fov=38), PREVIEW_SIZE, light,
                      background=light.fog)
-    (CONTENT / "pictures/maps").mkdir(exist_ok=True)
+    (CONTENT / "pictures/maps").mkdir(parents=True, exist_ok=True)
     picture.convert("RGB").save(CONTENT / f"pictures/maps/{name}.jpg", quality=88)
 
 

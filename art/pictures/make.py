@@ -18,6 +18,7 @@ def make_sprites():
     write_atlas("Robots", portraits.robot_sprites())
     write_atlas("Skins", portraits.skin_sprites(), quantise=True)
     write_atlas("Emoticons", emoticons.sprites(), quantise=True)
+    PICTURES.mkdir(parents=True, exist_ok=True)
     portraits.icon().save(PICTURES / "icon.png", optimize=True)
 
 

@@ -63,7 +63,7 @@ def frame_at(time):
 
 def main():
     path = CONTENT / "video" / "intro.ogv"
-    path.parent.mkdir(exist_ok=True)
+    path.parent.mkdir(parents=True, exist_ok=True)
     command = ["ffmpeg", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "{}x{}".format(*SIZE), "-r",
                str(RATE),
                "-i", "-", "-c:v", "libtheora", "-q:v", "4.5", "-g", "48", "-pix_fmt", "yuv420p", "-fflags",
