@@ -6,6 +6,7 @@
 #include "frontend/title/SignInServices.h"
 #include "game/GameTest.h"
 #include "game/MenuTest.h"
+#include "server/account/Database.h"
 #include "support/WebServer.h"
 
 namespace {
@@ -99,6 +100,23 @@ TEST_F(TitleTest, ABadOrTakenNicknameCanBeCorrected) {
     Submit("Grace");
     walk.AwaitButton("GameStart_Btn");
     EXPECT_EQ(Player()->nickName, "Grace");
+}
+
+// A full disk does the same: the server cannot store the account, and has no answer for that.
+TEST_F(TitleTest, AnAccountThatTheServerCannotStoreCanBeMadeLater) {
+    OpenNicknameEntry();
+    {
+        server::Database writer(ServerDatabaseFile());
+        writer.RunScript("BEGIN IMMEDIATE");
+        Submit("Ada");
+        walk.AwaitButton("Google_Btn");
+        EXPECT_TRUE(Hand::Sees("Failure_Label"));
+    }
+    hand.Tap("Google_Btn");
+    walk.AwaitButton("AccountMaker_Popup/Ok_Btn");
+    Submit("Ada");
+    walk.AwaitButton("GameStart_Btn");
+    EXPECT_EQ(Player()->nickName, "Ada");
 }
 
 TEST_F(TitleTest, DeveloperKeysRestWhileANicknameIsTyped) {

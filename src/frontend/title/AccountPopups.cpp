@@ -1,11 +1,13 @@
 #include "frontend/title/AccountPopups.h"
 
 #include "engine/content/Description.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "foundation/data/Zarn_PlayerData.h"
 #include "foundation/managers/Managers.h"
+#include "frontend/title/LoginScene_UI.h"
 #include "frontend/title/Nickname.h"
 #include "network/PacketTransmission.h"
 
@@ -50,6 +52,7 @@ void AccountMaker_Popup::OnClickOkButton() {
         case Nickname::Flaw::Character: Managers::UI().ShowPopupUIAsync<InvalidNickname_Popup>(); break;
         case Nickname::Flaw::None:
             PacketTransmission::SendSignUpPacket(Zarn_PlayerData::instance->userToken, nickname);
+            if (const Ref<LoginScene_UI> screen = Scenes::FindFirst<LoginScene_UI>()) screen->AwaitAnswer();
             ClosePopupUI();
     }
 }

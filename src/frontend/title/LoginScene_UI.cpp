@@ -1,5 +1,7 @@
 #include "frontend/title/LoginScene_UI.h"
 
+#include <chrono>
+
 #include "engine/content/Description.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -14,6 +16,8 @@
 #include "network/PacketTransmission.h"
 
 namespace {
+
+constexpr float kAnswerSeconds = 10;
 
 enum class Buttons { GameStart_Btn, Logout_Btn, TutorialSkip_Btn, Google_Btn, SignInApple_Btn };
 enum class ProgressBars { ResourcesLoadingBar };
@@ -105,7 +109,25 @@ void LoginScene_UI::OnServiceFailed() const {
     GetLabel(Labels::Failure_Label)->sceneObject->SetActive(true);
 }
 
+void LoginScene_UI::AwaitAnswer() {
+    answer_.Stop();
+    answer_ = StartRoutine(CoGiveUpOnAnswer());
+}
+
+// On the wall clock as well as in game time: where frames run flat out, as in a test, they outrun the server.
+Routine LoginScene_UI::CoGiveUpOnAnswer() {
+    const auto sent = std::chrono::steady_clock::now();
+    co_await WaitSeconds(kAnswerSeconds);
+    co_await WaitUntil(
+        [sent] { return std::chrono::steady_clock::now() - sent >= std::chrono::duration<float>(kAnswerSeconds); });
+    Log::Warning("The server has not answered the sign-in");
+    // Or the next try would find the service signed in, and fail for that.
+    SignIn::SignOut();
+    OnServiceFailed();
+}
+
 void LoginScene_UI::OnSuccessSignIn() {
+    answer_.Stop();
     Managers::UI().CloseAllPopupUI();
     ShowLoginPanel(false);
     ShowReadyButtons(false);
@@ -114,10 +136,16 @@ void LoginScene_UI::OnSuccessSignIn() {
     loading_ = StartRoutine(CoRunPregressBarAnimation());
 }
 
-void LoginScene_UI::OnFailSignIn() const {
+void LoginScene_UI::OnFailSignIn() {
+    answer_.Stop();
     CloseProgressPopup();
     ShowLoginPanel(false);
     Managers::UI().ShowPopupUIAsync<AccountMaker_Popup>();
+}
+
+void LoginScene_UI::OnNicknameTaken() {
+    answer_.Stop();
+    Managers::UI().ShowPopupUIAsync<DuplicateNickname_Popup>();
 }
 
 Routine LoginScene_UI::CoRunPregressBarAnimation() {

@@ -17,9 +17,13 @@ public:
     // To the lobby, or to the tutorial match while that is not done.
     void OnClickStartGame();
 
-    // The server's two answers: here is the account, or there is none yet.
+    // After a sign-in or a sign-up has gone out. The server answers at once, or not at all: one that cannot store the
+    // account (its disk is full, say) says nothing. So the player is told after a while and may try again.
+    void AwaitAnswer();
+    // The server's answers: here is the account, there is none yet, or its nickname is taken.
     void OnSuccessSignIn();
-    void OnFailSignIn() const;
+    void OnFailSignIn();
+    void OnNicknameTaken();
 
 private:
     void OnUpdate() override;
@@ -28,6 +32,8 @@ private:
     void OnServiceFailed() const;
     void ShowReadyButtons(bool shown) const;
     Routine CoRunPregressBarAnimation();
+    Routine CoGiveUpOnAnswer();
 
     RoutineHandle loading_;
+    RoutineHandle answer_;
 };

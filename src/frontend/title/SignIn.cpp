@@ -4,6 +4,7 @@
 #include "engine/storage/SecureStore.h"
 #include "foundation/data/Zarn_PlayerData.h"
 #include "foundation/options/LocalSettings.h"
+#include "frontend/title/LoginScene_UI.h"
 #include "frontend/title/SignInServices.h"
 #include "network/ClientSocketModule.h"
 #include "network/PacketTransmission.h"
@@ -17,6 +18,7 @@ Routine SendWhenConnected(LoginType type, std::string token) {
     Zarn_PlayerData::instance->SetLoginType(type);
     Zarn_PlayerData::instance->userToken = token;
     PacketTransmission::SendSignInPacket(token);
+    if (const Ref<LoginScene_UI> screen = Scenes::FindFirst<LoginScene_UI>()) screen->AwaitAnswer();
 }
 
 Routine GoogleLoginProgress(Ref<Component> owner, OnFailed onFailed) {

@@ -58,7 +58,10 @@ class SignUpSuccessPacket : public Packet {
 REGISTER_PACKET(SignUpSuccessPacket);
 
 class SignUpFailNicknameSamePacket : public Packet {
-    void UnPack(FrameReader& /*frame*/) override { Managers::UI().ShowPopupUIAsync<DuplicateNickname_Popup>(); }
+    void UnPack(FrameReader& /*frame*/) override {
+        if (const Ref<LoginScene_UI> screen = Scenes::FindFirst<LoginScene_UI>()) return screen->OnNicknameTaken();
+        Managers::UI().ShowPopupUIAsync<DuplicateNickname_Popup>();
+    }
 };
 REGISTER_PACKET(SignUpFailNicknameSamePacket);
 
