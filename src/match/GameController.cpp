@@ -1,10 +1,13 @@
 #include "match/GameController.h"
 
 #include <algorithm>
+#include <string>
+#include <typeinfo>
 
 #include "engine/content/Description.h"
 #include "engine/graphics/Lighting.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/util/Util.h"
 #include "match/MatchConnection.h"
 #include "match/Zarn_GamePlayData.h"
 #include "match/Zarn_PlayerManager.h"
@@ -22,6 +25,12 @@ bool IsSetup(Phase phase) {
 
 bool MayPrecedeSnapshot(Phase phase) {
     return IsSetup(phase) || phase == Phase::WaitSync || phase == Phase::Synchronization || phase == Phase::GameOver;
+}
+
+// The log names a phase by its class, as the tutorial's share their type with the others; both round ends are one.
+std::string LogName(const PhaseBase& phase) {
+    const std::string name = Util::ClassName(typeid(phase));
+    return name.ends_with("ResolutionTurn") ? "Resolution" : name;
 }
 
 }  // namespace
@@ -77,7 +86,7 @@ void GameController::EnterNextPhase() {
     pendingChanges_.pop_front();
     ExitCurrentPhase();
 
-    Log::Info("Enter {}", EnumName(next->type));
+    Log::Info("Enter {}", LogName(*next));
     currentPhase_ = next.get();
     phaseObject->Attach(std::move(next));
     currentPhase_->OnEnterPhase(*this);
