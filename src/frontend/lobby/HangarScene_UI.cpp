@@ -60,6 +60,7 @@ void HangarScene_UI::Init() {
     Bind<Button, Buttons>();
     Bind<Label, Labels>();
     lobbyScene = LobbyScene::Current();
+    robotViewSection = Zarn_LobbyRobotViewSection::S;
 
     GetButton(Buttons::Equip_Btn)->onClick.Add(this, [] { Managers::UI().ShowPopupUIAsync<Equip_Popup>(); });
     GetButton(Buttons::Back_Btn)->onClick.Add(this, [this] { OnClose(); });
@@ -83,17 +84,17 @@ void HangarScene_UI::OnClose() {
 }
 
 void HangarScene_UI::OnClickNextRobot() {
-    Zarn_LobbyRobotViewSection::S->OnClickNextModelBtn();
+    robotViewSection->OnClickNextModelBtn();
     OnChangeRobot();
 }
 
 void HangarScene_UI::OnClickPrevRobot() {
-    Zarn_LobbyRobotViewSection::S->OnClickPrevModelBtn();
+    robotViewSection->OnClickPrevModelBtn();
     OnChangeRobot();
 }
 
 void HangarScene_UI::OnChangeRobot() {
-    const RobotType type = Zarn_LobbyRobotViewSection::S->SelectRobotType();
+    const RobotType type = robotViewSection->SelectRobotType();
     GetSprite(Sprites::RobotName)->SetName(RobotNamePlate(type));
     currentSkins = SkinsOf(type);
     GetSprite(Sprites::EquipSkinUI_BG)->sceneObject->SetActive(!currentSkins.empty());
@@ -101,19 +102,20 @@ void HangarScene_UI::OnChangeRobot() {
 
     // Without an equipped skin the index wraps around to the first, which is the one that the model wears.
     Browse(static_cast<int>(std::ranges::find_if(currentSkins, IsEquipped) - currentSkins.begin()));
-    GetLabel(Labels::SkinName_Label)->SetText(Localized(KeyOf(CurrentSkin())));
+    GetLabel(Labels::SkinName_Label)->SetText(Localized(KeyOf(currentSkin)));
 }
 
 void HangarScene_UI::Browse(int index) {
     const int count = static_cast<int>(currentSkins.size());
     currentSelectedRobotSkinIndex = (index + count) % count;
-    GetSprite(Sprites::Skin_Sprite)->SetName(KeyOf(CurrentSkin()));
+    currentSkin = currentSkins.at(currentSelectedRobotSkinIndex);
+    GetSprite(Sprites::Skin_Sprite)->SetName(KeyOf(currentSkin));
     OnChangeSkinType();
 }
 
 void HangarScene_UI::OnChangeSkinType() const {
-    const bool isEquipped = IsEquipped(CurrentSkin());
-    const bool isOwned = isEquipped || IsOwned(CurrentSkin());
+    const bool isEquipped = IsEquipped(currentSkin);
+    const bool isOwned = isEquipped || IsOwned(currentSkin);
     GetButton(Buttons::Equipped_Btn)->sceneObject->SetActive(isEquipped);
     GetSprite(Sprites::Lock_Sprite)->sceneObject->SetActive(!isOwned);
 
@@ -125,11 +127,11 @@ void HangarScene_UI::OnChangeSkinType() const {
 }
 
 void HangarScene_UI::ConfirmChangeRobotSkin() {
-    const RobotSkin& skin = CurrentSkin();
-    if (!IsOwned(skin)) return;
+    const RobotSkin skin = currentSkin;
+    if (currentSkins.empty() || !IsOwned(skin)) return;
     Zarn_PlayerData::instance->selectdRobotSkins[skin.robotType] = skin;
     Settings::SetInt(SettingKey::Skin(skin.robotType), currentSelectedRobotSkinIndex);
-    Zarn_LobbyRobotViewSection::S->CreateRobot(skin.robotType, skin.skinType);
+    robotViewSection->CreateRobot(skin.robotType, skin.skinType);
     OnChangeRobot();
 }
 

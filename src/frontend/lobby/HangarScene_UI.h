@@ -7,6 +7,7 @@
 #include "robots/RobotSkin.h"
 
 class LobbyScene;
+class Zarn_LobbyRobotViewSection;
 
 class HangarScene_UI : public UI_Scene {
 public:
@@ -15,9 +16,12 @@ public:
     Color activeEquipButtonColor{1, 1, 1};
     Color inActiveEquipButtonColor{0.5F, 0.5F, 0.5F};
     Ref<LobbyScene> lobbyScene;
+    Ref<Zarn_LobbyRobotViewSection> robotViewSection;
     // Those of the robot that is shown.
     std::vector<RobotSkin> currentSkins;
     int currentSelectedRobotSkinIndex = 0;
+    // The one at that index.
+    RobotSkin currentSkin;
 
     void Init() override;
     void OnActive() override;
@@ -34,7 +38,6 @@ private:
     void OnChangeRobot();
     void Browse(int index);
     void OnChangeSkinType() const;
-    const RobotSkin& CurrentSkin() const { return currentSkins.at(currentSelectedRobotSkinIndex); }
 };
 
 // Asks before a skin is equipped.

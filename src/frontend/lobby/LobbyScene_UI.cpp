@@ -108,6 +108,7 @@ void LobbyScene_UI::Init() {
     GetLabel(Labels::NickName_Label)->SetText(Zarn_PlayerData::instance->nickName);
     RenewExpValue();
     startGameBtnOutlieEffect = GetButton(Buttons::StartGame_Btn)->sceneObject->Child("LobbyStart_fix");
+    robotViewSection = Scenes::FindFirst<Zarn_LobbyRobotViewSection>();
     StartRoutine(ReportLoaded());
 }
 
@@ -123,11 +124,11 @@ void LobbyScene_UI::WireButtons() {
     wire(Buttons::Module_Btn, [this] { ShowScreenWithoutRobot<ModuleScene_UI>(); });
     wire(Buttons::Emoticon_Btn, [this] { ShowScreenWithoutRobot<EmoticonScene_UI>(); });
     wire(Buttons::ChangeRobot_Btn_Next, [this] {
-        Zarn_LobbyRobotViewSection::S->OnClickNextModelBtn();
+        RobotView()->OnClickNextModelBtn();
         ChangeRobotNameLabelToSelectedRobot();
     });
     wire(Buttons::ChangeRobot_Btn_Prev, [this] {
-        Zarn_LobbyRobotViewSection::S->OnClickPrevModelBtn();
+        RobotView()->OnClickPrevModelBtn();
         ChangeRobotNameLabelToSelectedRobot();
     });
     wire(Buttons::Shop_Btn, [] { LobbyScene_AssetUI::OpenShop(LobbyScene_AssetUI::kBatteryTab); });
@@ -164,11 +165,12 @@ void LobbyScene_UI::OnClickStartGame() {
     if (Zarn_PlayerData::instance->batteryCount <= 0 || leaving_.IsPending()) return;
     Log::Info("StartGame!");
     Scenes::FindFirst<LobbyScene_AssetUI>()->SetOnInputBlock();
+    RobotView()->PlayLobbyAnimation();
     leaving_ = lobbyScene->StartRoutine(LeaveForMatch());
 }
 
+// After the robot's salute.
 Routine LobbyScene_UI::LeaveForMatch() {
-    Zarn_LobbyRobotViewSection::S->PlayLobbyAnimation();
     co_await WaitSeconds(kSaluteSeconds);
     Managers::Scene().LoadSceneAsync(Define::Scene::GameScene);
 }
@@ -182,8 +184,13 @@ void LobbyScene_UI::SetExclamationMark(bool shown) const {
     GetSprite(Sprites::ExclamationMark)->sceneObject->SetActive(shown);
 }
 
+Ref<Zarn_LobbyRobotViewSection> LobbyScene_UI::RobotView() {
+    if (!robotViewSection) robotViewSection = Scenes::FindFirst<Zarn_LobbyRobotViewSection>();
+    return robotViewSection;
+}
+
 void LobbyScene_UI::ChangeRobotNameLabelToSelectedRobot() const {
-    const std::string plate = RobotNamePlate(Zarn_LobbyRobotViewSection::S->SelectRobotType());
+    const std::string plate = RobotNamePlate(robotViewSection->SelectRobotType());
     if (!plate.empty()) GetSprite(Sprites::RobotName)->SetName(plate);
 }
 

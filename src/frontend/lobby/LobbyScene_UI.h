@@ -7,6 +7,7 @@
 #include "wire/GameTypes.h"
 
 class LobbyScene;
+class Zarn_LobbyRobotViewSection;
 
 class LobbyScene_UI : public UI_Scene {
 public:
@@ -14,6 +15,7 @@ public:
 
     Ref<LobbyScene> lobbyScene;
     Ref<SceneObject> startGameBtnOutlieEffect;
+    Ref<Zarn_LobbyRobotViewSection> robotViewSection;
 
     void Init() override;
     void OnActive() override;
@@ -48,6 +50,8 @@ private:
     void ShowScreenWithoutRobot() const;
     void SetStartable(bool startable) const;
     void SetExclamationMark(bool shown) const;
+    // Looked up again if it has gone.
+    Ref<Zarn_LobbyRobotViewSection> RobotView();
     Routine ReportLoaded();
     static Routine LeaveForMatch();
 

@@ -41,6 +41,16 @@ Routine GoogleLoginProgress(Ref<Component> owner, OnFailed onFailed) {
     });
 }
 
+// The platform's answer to a sign-in.
+void OnLogin(Ref<Component> owner, const OnFailed& onFailed, const PlatformAccountClient::UserId& result) {
+    if (result.error) {
+        Log::Info("Errors occurred: {}", *result.error);
+        return onFailed();
+    }
+    if (!SecureStore::Set(SettingKey::kAppleSignIn, result.value)) Log::Warning("The user ID could not be stored");
+    owner->StartRoutine(SendWhenConnected(LoginType::Apple, result.value));
+}
+
 Ref<PlatformAccountClient> PlatformAccounts() {
     return Scenes::FindFirst<PlatformAccountClient>();
 }
@@ -62,14 +72,8 @@ void WithGamesServices(Ref<Component> owner, OnFailed onFailed) {
 }
 
 void WithPlatformAccount(Ref<Component> owner, OnFailed onFailed) {
-    PlatformAccounts()->Login(owner, [owner, onFailed](const PlatformAccountClient::UserId& userId) {
-        if (userId.error) {
-            Log::Info("Errors occurred: {}", *userId.error);
-            return onFailed();
-        }
-        if (!SecureStore::Set(SettingKey::kAppleSignIn, userId.value)) Log::Warning("The user ID could not be stored");
-        owner->StartRoutine(SendWhenConnected(LoginType::Apple, userId.value));
-    });
+    PlatformAccounts()->Login(
+        owner, [owner, onFailed](const PlatformAccountClient::UserId& result) { OnLogin(owner, onFailed, result); });
 }
 
 void WithStoredPlatformAccount(Ref<Component> owner, OnFailed onFailed) {

@@ -92,9 +92,9 @@ Routine TitleScene::Download() {
     dlcSizeLabel->SetText(fmt::format("({:.2f}MB)", static_cast<float>(dlcSize) / kBytesPerMegabyte));
     co_await WaitForDownloadButton(dlcDownPopup);
     while (true) {
-        const RemoteContent::Download handle = RemoteContent::Fetch(kDownloadLabel);
-        co_await CoRunProgressAnimation(handle);
-        if (handle.result.Get()) break;
+        dlcDownHandle = RemoteContent::Fetch(kDownloadLabel);
+        co_await CoRunProgressAnimation(dlcDownHandle);
+        if (dlcDownHandle.result.Get()) break;
         co_await WaitForDownloadButton(dlcFailedPopup);
     }
 }

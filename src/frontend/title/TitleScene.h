@@ -30,6 +30,8 @@ public:
     Ref<Label> downloadPercentLabel, dlcSizeLabel;
 
     Ref<Exit_Popup> exitPopup;
+    // The download that runs, or ran last.
+    RemoteContent::Download dlcDownHandle;
     int loads = Loads::None;
     // In bytes.
     std::int64_t dlcSize = 0;
