@@ -67,12 +67,12 @@ void BatteryCharge::OnLoadedLastTimerStartTime() {
 
 void BatteryCharge::AddBatteryAndStartTimer() {
     const Ref<Zarn_PlayerData> player = Zarn_PlayerData::instance;
-    const DateTime start = player->lastDateTime;
-    if (!start.IsSet() || !start.IsValid()) return;
+    if (!player->lastDateTime.IsSet() || !player->lastDateTime.IsValid()) return;
+    lastTimerStartTime = player->lastDateTime;
 
     const DateTime now = Zarn::Time::GetGoogleDateTime();
-    Log::Warning("Now: {}, TimerStartTIme: {}", now.ToString(), start.ToString());
-    const std::int64_t elapsed = std::max<std::int64_t>(now.SecondsSince(start), 0);
+    Log::Warning("Now: {}, TimerStartTIme: {}", now.ToString(), lastTimerStartTime.ToString());
+    const std::int64_t elapsed = std::max<std::int64_t>(now.SecondsSince(lastTimerStartTime), 0);
     const auto earned = static_cast<int>(std::min<std::int64_t>(elapsed / delayPerChargeBattey, MissingBatteries()));
     const auto remain = static_cast<int>(delayPerChargeBattey - elapsed % delayPerChargeBattey);
     Log::Info("delayPerChargeBattery:{0}, timeSpanTotalSeconds:{1}, remainSecond:{2}", delayPerChargeBattey, elapsed,

@@ -46,6 +46,8 @@ public:
     // The countdown stands still until the server's start time has come.
     bool isRequestTime = false;
     bool isLoadedLastTimerStartTime = false;
+    // The start that the last catch-up counted from; for the log.
+    DateTime lastTimerStartTime;
 
     void Init();
     void SendBatteryTimeRequestPacket();

@@ -11,17 +11,8 @@
 namespace Zarn::Shop {
 namespace {
 
-// The lists of batteries and of gold.
-constexpr int kCellsPerPage = 8;
-constexpr int kCellsPerLine = 4;
-constexpr int kCellPitch = 320;
+// Between two cells of a page.
 constexpr int kCellGap = 20;
-constexpr int kPageWidth = 1260;
-constexpr int kPageHeight = 770;
-
-// The lists of skins and of emoticons, which leave room for the robots' tabs.
-constexpr int kPoolWidth = 1240;
-constexpr int kPoolHeight = 670;
 
 }  // namespace
 
@@ -54,10 +45,11 @@ void ItemScrollView::LayOut(int width, int height, bool canDrag) const {
 }
 
 void ItemScrollView::LayOutPages(int count, int widthInCells) const {
-    const int onLastPage = count % kCellsPerPage;
-    const int lastColumns = onLastPage <= kCellsPerLine ? onLastPage : 0;
-    grid->columns = std::max(count / kCellsPerPage * kCellsPerLine + lastColumns, kCellsPerLine);
-    LayOut(std::clamp(widthInCells * kCellPitch - kCellGap, 0, kPageWidth), kPageHeight, count > kCellsPerPage);
+    const int onLastPage = count % PAGEMAXITEMCOUNT;
+    const int lastColumns = onLastPage <= DEFAULTMAXPERLINE ? onLastPage : 0;
+    grid->columns = std::max(count / PAGEMAXITEMCOUNT * DEFAULTMAXPERLINE + lastColumns, DEFAULTMAXPERLINE);
+    LayOut(std::clamp(widthInCells * SCROLLVIEWWIDTHPERITEM - kCellGap, 0, SCROLLVIEWMAXWIDTH), SCROLLVIEWHEIGHT,
+           count > PAGEMAXITEMCOUNT);
 }
 
 void ItemScrollView::Rewind() const {
@@ -87,7 +79,7 @@ void BatteryItemScrollView::Init() {
 REGISTER_TYPE(GoldItemScrollView, CurrencyItemScrollView);
 
 void GoldItemScrollView::Init() {
-    Build<GoldShopItem>(ShopDataManager::instance->GetGoldShopItemTable(), kCellsPerLine);
+    Build<GoldShopItem>(ShopDataManager::instance->GetGoldShopItemTable(), DEFAULTMAXPERLINE);
 }
 
 REGISTER_TYPE(CollectibleItemScrollView, ItemScrollView);
@@ -108,7 +100,7 @@ void CollectibleItemScrollView::Fill(const std::vector<Model>& models, Layout la
         items[i]->sceneObject->SetActive(i < models.size());
     }
     const int count = static_cast<int>(models.size());
-    LayOut(std::min(kPoolWidth, count * layout.widthPerItem), kPoolHeight, count >= layout.dragFrom);
+    LayOut(std::min(SCROLLVIEWMAXWIDTH, count * layout.widthPerItem), SCROLLVIEWHEIGHT, count >= layout.dragFrom);
 }
 
 void CollectibleItemScrollView::HideCells() const {
@@ -137,7 +129,7 @@ void RobotSkinItemScrollView::Init() {
 void RobotSkinItemScrollView::OnClickSkinTapButton(ShopRobotSelectType robot) {
     const auto& table = ShopDataManager::instance->GetRobotSkinShopItemTable();
     if (!table.contains(robot)) return Log::Error("이거 스킨정보가 테이블에 없음");
-    Fill<RobotSkinShopItem>(table.at(robot), {.widthPerItem = 480, .dragFrom = 3});
+    Fill<RobotSkinShopItem>(table.at(robot), {.widthPerItem = SCROLLVIEWWIDTHPERITEM, .dragFrom = 3});
 }
 
 Ref<RobotSkinShopItem> RobotSkinItemScrollView::GetSkinShopItemByID(int itemID) const {
@@ -153,7 +145,7 @@ void EmoticonItemScrollView::Init() {
 void EmoticonItemScrollView::OnClickEmoticonTapButton(ShopRobotSelectType robot) {
     const auto& table = ShopDataManager::instance->GetEmoticonShopItemTable();
     if (!table.contains(robot)) return Log::Error("Emotion테이블에 없는 값");
-    Fill<EmoticonShopItem>(table.at(robot), {.widthPerItem = 300, .dragFrom = 9});
+    Fill<EmoticonShopItem>(table.at(robot), {.widthPerItem = SCROLLVIEWWIDTHPERITEM, .dragFrom = 9});
 }
 
 Ref<EmoticonShopItem> EmoticonItemScrollView::GetEmoticonShopItemByID(int itemID) const {

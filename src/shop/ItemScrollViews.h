@@ -33,6 +33,13 @@ public:
     void Clear();
 
 protected:
+    // Pages of two lines of cells, for the lists of batteries, gold and frames.
+    static constexpr int PAGEMAXITEMCOUNT = 8;
+    static constexpr int DEFAULTMAXPERLINE = 4;
+    static constexpr int SCROLLVIEWWIDTHPERITEM = 320;
+    static constexpr int SCROLLVIEWMAXWIDTH = 1260;
+    static constexpr int SCROLLVIEWHEIGHT = 770;
+
     // `done` runs when all have arrived; at once for none.
     template <class Cell>
     void LoadCells(std::size_t count, std::function<void()> done);
@@ -69,6 +76,10 @@ public:
     void SetDisabledItemByID(int itemID) const;
 
 protected:
+    // Narrower than a page, to leave room for the robots' tabs.
+    static constexpr int SCROLLVIEWMAXWIDTH = 1240;
+    static constexpr int SCROLLVIEWHEIGHT = 670;
+
     struct Layout {
         int widthPerItem;
         int dragFrom;
@@ -88,6 +99,7 @@ private:
 class RobotSkinItemScrollView : public CollectibleItemScrollView {
 public:
     static constexpr int MAXITEMS = 10;
+    static constexpr int SCROLLVIEWWIDTHPERITEM = 480;
 
     void Init() override;
     void OnClickSkinTapButton(ShopRobotSelectType robot);
@@ -97,6 +109,7 @@ public:
 class EmoticonItemScrollView : public CollectibleItemScrollView {
 public:
     static constexpr int MAXITEMS = 20;
+    static constexpr int SCROLLVIEWWIDTHPERITEM = 300;
 
     void Init() override;
     void OnClickEmoticonTapButton(ShopRobotSelectType robot);
