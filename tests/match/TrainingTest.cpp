@@ -70,6 +70,13 @@ TEST_F(TrainingTest, TheMapsFavouredRobotStartsWithItsCard) {
     EXPECT_FALSE(Robot(1)->moduleCardExcutor->curEquipedCards[0]->isNeedReturnToDeck);
 }
 
+TEST_F(TrainingTest, TheLocalRobotWearsTheSkinTheHangarEquipped) {
+    // A place beyond the robot's list of skins, as a damaged settings file may hold, is no skin of the player's.
+    Settings::SetInt(SettingKey::Skin(RobotType::Zarn), static_cast<int>(SkinType::Christmas));
+    StartWithRobots(MapType::Tokyo, RobotType::Zarn);
+    EXPECT_EQ(Seat(1)->skinType, SkinType::Origin);
+}
+
 TEST_F(TrainingTest, TheCoinCountStopsAtZeroUntilATileIsNamed) {
     StartTraining(MapType::Rome);
     EXPECT_EQ(Data().remainRoundCountToVpSetup, 4);

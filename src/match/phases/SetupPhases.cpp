@@ -32,6 +32,7 @@ namespace {
 
 constexpr float kArenaSettleSeconds = 1.5F;
 
+// The stored choice is a place in the robot's list of skins, which the player data has looked up when it loaded.
 SkinType ChosenSkin(RobotType robotType) {
     const auto& skins = Zarn_PlayerData::instance->selectdRobotSkins;
     const auto chosen = skins.find(robotType);
@@ -53,10 +54,8 @@ std::string UnusedKillbotName(RobotType robotType, const Seats& seats) {
 
 void SeatTrainingPlayers() {
     const RobotType robotType = LocalSettings::SelectedRobot();
-    const SkinType skinType = EnumFromNumber<SkinType>(LocalSettings::SkinIndex(robotType)).value_or(SkinType::Max);
     Seats seats;
-    seats[0] = {PlayerType::HOSTPLAYER, robotType, skinType == SkinType::Max ? SkinType::Origin : skinType,
-                Zarn_PlayerData::instance->nickName};
+    seats[0] = {PlayerType::HOSTPLAYER, robotType, ChosenSkin(robotType), Zarn_PlayerData::instance->nickName};
     for (std::size_t seat = 1; seat < seats.size(); ++seat) {
         seats[seat].playerType = PlayerType::AI;
         seats[seat].robotType = static_cast<RobotType>(Random::Rules().Range(0, static_cast<int>(RobotType::Max)));
