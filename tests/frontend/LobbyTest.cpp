@@ -1,3 +1,7 @@
+#include <set>
+
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
 #include "foundation/options/LocalSettings.h"
 #include "frontend/lobby/LobbyScene.h"
 #include "frontend/lobby/Zarn_LobbyRobotViewSection.h"
@@ -122,6 +126,22 @@ TEST_F(LobbyTest, ASearchIgnoresTheBackKeyAndIsCancelledForFree) {
     hand.Tap("MathchingCancelBtn");
     walk.WaitForLobby();
     EXPECT_EQ(hand.Read("Battery_Label"), "5/5");
+}
+
+TEST_F(LobbyTest, TheMatchingScreensTipChangesEveryFiveSecondsToAnotherOne) {
+    walk.StartOnlineMatch();
+    walk.AwaitButton("MathchingCancelBtn");
+    const auto tip = [] { return Scenes::Find("Tip")->Get<Label>()->Text(); };
+    std::vector<std::string> tips{tip()};
+    EXPECT_NE(tips.front(), "Tip : " + Localized("TipInMatchingScreen_0"));
+    ASSERT_TRUE(StepUntil([&] { return tip() != tips.front(); }, 6));
+    for (int change = 0; change < 40; ++change) {
+        tips.push_back(tip());
+        Step(Time::FramesFor(4.9F));
+        EXPECT_EQ(tip(), tips.back());
+        ASSERT_TRUE(StepUntil([&] { return tip() != tips.back(); }, 0.2F));
+    }
+    EXPECT_GT(std::set(tips.begin(), tips.end()).size(), 3U);
 }
 
 TEST_F(LobbyTest, AnUnclaimedAchievementIsMarkedWhenTheScreenComesBack) {
