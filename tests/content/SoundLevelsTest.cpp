@@ -1,5 +1,5 @@
 // Decodes every sound that the game ships, as the mixer does, and holds each to the levels that the art scripts aim at:
-// heard, never at full scale, no click where it starts, stops or loops, and no louder than its neighbours.
+// heard, never at full scale, no click where it starts, stops or loops, and within the band of loudness that all share.
 #include <gtest/gtest.h>
 
 #include <algorithm>

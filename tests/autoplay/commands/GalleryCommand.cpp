@@ -80,6 +80,15 @@ void FirstEvening(Guest& guest) {
     Explorer explorer(game, [&game](std::string_view name) { game.Screenshot(name); });
     explorer.avoided = kAvoided;
     explorer.Explore("lobby", 3);
+
+    // The back key's question, which no button of the lobby opens.
+    Hand& hand = game.hand;
+    hand.PressBack();
+    hand.WaitFor("Exit_Popup/No_Btn");
+    game.Wait(kSecondsToLookAround);
+    game.Screenshot("lobby-back");
+    hand.Tap("Exit_Popup/No_Btn");
+    hand.WaitUntilGone("Exit_Popup");
 }
 
 // Each map in each phase, with the local robot playing the cards in turn, into sudden death.
