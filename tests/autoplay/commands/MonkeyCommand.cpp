@@ -37,9 +37,7 @@ constexpr std::array kNever{"ResetAccount_Popup/Yes_Btn"};
 // Without these, matches too are seen to the end now and then.
 constexpr std::array kSeldom{"Logout_Btn", "RestAccount_Btn", "Exit_Popup/Yes_Btn", "MathchingCancelBtn"};
 constexpr float kChanceOfSeldom = 0.02F;
-// Game seconds in which nothing that can be touched comes or goes, before the way on is looked for.
-constexpr float kStillness = 40;
-// The same while a match, a load or the server has the next move, which cannot rightly take as long as this.
+// While a match, a load or the server has the next move, which cannot rightly take as long as this.
 constexpr float kLongestWait = 300;
 // After each try at a way on.
 constexpr float kTryWait = 3;
@@ -86,13 +84,32 @@ std::string ScreenName() {
     return name;
 }
 
-// What can be touched, and where it leads: when this stays the same, the monkey is getting nowhere.
-std::string Signature() {
-    std::string signature = ScreenName();
-    for (const Hand::Target& target : Hand::TappableButtons()) signature += "|" + target->Path();
-    for (const Hand::Target& target : Hand::TappableFields()) signature += "|" + target->Path();
-    return signature;
-}
+// What can be touched, and where it leads: while this stays the same, the monkey is getting nowhere. The controls
+// themselves count too: one explanation follows another in a popup of the same name with the same buttons, which are
+// new ones all the same.
+class Offer {
+public:
+    static Offer Now() {
+        Offer offer;
+        offer.signature_ = ScreenName();
+        for (const auto& targets : {Hand::TappableButtons(), Hand::TappableFields()}) {
+            for (const Hand::Target& target : targets) {
+                offer.signature_ += "|" + target->Path();
+                offer.controls_.push_back(target);
+            }
+        }
+        return offer;
+    }
+
+    bool IsGone() const {
+        return std::ranges::any_of(controls_, [](const Hand::Target& control) { return !control; }) ||
+               Now().signature_ != signature_;
+    }
+
+private:
+    std::string signature_;
+    std::vector<Hand::Target> controls_;
+};
 
 std::vector<Vector2> HighlightedTiles() {
     std::vector<Vector2> points;
@@ -110,8 +127,8 @@ std::vector<Vector2> HighlightedTiles() {
 
 class Monkey {
 public:
-    Monkey(Guest& guest, std::uint64_t seed, std::int64_t framesBefore, std::int64_t frames)
-        : guest_(guest), random_(seed), framesBefore_(framesBefore), frames_(frames) {}
+    Monkey(Guest& guest, std::uint64_t seed, std::int64_t framesBefore, std::int64_t frames, float stillness)
+        : guest_(guest), random_(seed), framesBefore_(framesBefore), frames_(frames), stillness_(stillness) {}
 
     void Play() {
         while (Frames() < frames_) {
@@ -224,25 +241,24 @@ private:
         const bool isOnResult = Scenes::ActiveName() == "ResultScene";
         if (isOnResult && !std::exchange(wasOnResult_, isOnResult)) guest_.Count("results");
         wasOnResult_ = isOnResult;
-        const std::string signature = Signature();
-        if (signature != stillSignature_) {
-            stillSignature_ = signature;
+        if (still_.IsGone()) {
+            still_ = Offer::Now();
             stillSince_ = Frames();
             return;
         }
-        if (Frames() - stillSince_ < Time::FramesFor(IsWaitingForGame() ? kLongestWait : kStillness)) return;
+        if (Frames() - stillSince_ < Time::FramesFor(IsWaitingForGame() ? kLongestWait : stillness_)) return;
         guest_.Count(kSearches);
         FindWayOn();
-        stillSignature_ = Signature();
+        still_ = Offer::Now();
         stillSince_ = Frames();
     }
 
     // The back key, then each control in turn: one of them must change what is shown.
     void FindWayOn() {
-        const std::string before = Signature();
+        const Offer before = Offer::Now();
         const auto hasMoved = [&] {
             Game().Wait(kTryWait);
-            return Signature() != before;
+            return before.IsGone();
         };
         Game().hand.PressBack();
         if (hasMoved()) return;
@@ -267,8 +283,9 @@ private:
     Random random_;
     const std::int64_t framesBefore_;
     const std::int64_t frames_;
+    const float stillness_;
     std::set<std::string> seen_;
-    std::string stillSignature_;
+    Offer still_;
     std::int64_t stillSince_ = 0;
 };
 
@@ -277,6 +294,10 @@ public:
     void AddFlags(CLI::App& app) override {
         app.add_option("--minutes", minutes_, "Of game time, in all")->check(CLI::PositiveNumber);
         app.add_option("--seed", seed_, "Decides every touch; the same seed plays the same way");
+        app.add_option(
+               "--stillness", stillness_,
+               "Game seconds in which nothing that can be touched comes or goes, before the way on is looked for")
+            ->check(CLI::PositiveNumber);
         options_.AddFlags(app);
     }
 
@@ -288,7 +309,8 @@ public:
             const std::uint64_t seed = seed_ * 1000 + life;
             PartyOptions options{.machines = {Machine{}}, .seed = seed, .client = options_};
             options.client.screenshotPrefix = fmt::format("seed{}-", seed);
-            const PartyResult result = PlayParty(options, [&](Guest& guest) { Live(guest, seed, done, all - done); });
+            const PartyResult result =
+                PlayParty(options, [&](Guest& guest) { Live(guest, seed, done, all - done, stillness_); });
             for (const auto& [what, count] : result.counts) {
                 if (what.starts_with(kScreen)) {
                     screens_.insert(what.substr(kScreen.size()));
@@ -321,8 +343,9 @@ private:
         return found == result.counts.end() ? 0 : found->second;
     }
 
-    static void Live(Guest& guest, std::uint64_t seed, std::int64_t framesBefore, std::int64_t frames) {
-        Monkey monkey(guest, ~seed, framesBefore, frames);
+    static void Live(Guest& guest, std::uint64_t seed, std::int64_t framesBefore, std::int64_t frames,
+                     float stillness) {
+        Monkey monkey(guest, ~seed, framesBefore, frames, stillness);
         try {
             monkey.Play();
         } catch (const std::exception& error) {
@@ -336,6 +359,7 @@ private:
     ClientOptions options_;
     double minutes_ = 10;
     std::uint64_t seed_ = 1;
+    float stillness_ = 40;
 
     std::int64_t touches_ = 0;
     std::set<std::string> screens_;
