@@ -89,7 +89,7 @@ void Zarn_ResultSceneManager::ShowScores(bool hasWon) {
 
 void Zarn_ResultSceneManager::ShowRobot(bool hasWon) {
     const RobotType robotType = Zarn_GamePlayData::S->robotType;
-    const SkinType skinType = Zarn_PlayerData::instance->selectdRobotSkins[robotType].skinType;
+    const SkinType skinType = Zarn_PlayerData::instance->EquippedSkinType(robotType);
     const std::string key = fmt::format("Robots/{0}/{0}_{1}", EnumName(robotType), EnumName(skinType));
     Managers::Resource().InstantiateAsync(key, this, [this, robotType, hasWon](Ref<SceneObject> model) {
         robot = model;

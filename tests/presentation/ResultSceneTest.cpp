@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/options/LocalSettings.h"
+#include "frontend/lobby/Zarn_ModelRobot.h"
 #include "game/GameTest.h"
 #include "match/Zarn_GamePlayData.h"
 #include "support/Hand.h"
@@ -31,6 +32,21 @@ TEST_F(ResultSceneTest, OnlyAnOnlineMatchPaysItsScore) {
         EXPECT_EQ(hand.Read("Total/Score"), std::to_string(match.gold));
         EXPECT_EQ(hand.Read("Coins/Count"), std::to_string(match.coins));
     }
+}
+
+TEST_F(ResultSceneTest, ARobotWithoutAnEquippedSkinCheersInItsFirstAndKeepsTheChoiceOpen) {
+    SignIn();
+    LoadStartupData();
+    Player()->selectdRobotSkins.erase(RobotType::Divezo);
+    const Ref<Zarn_GamePlayData> figures = SceneObject::Create("Figures")->Add<Zarn_GamePlayData>();
+    figures->sceneObject->MakePersistent();
+    figures->robotType = RobotType::Divezo;
+    Scenes::Load("scenes/ResultScene");
+    Step(120);
+    const Ref<Zarn_ModelRobot> robot = Scenes::FindFirst<Zarn_ModelRobot>();
+    ASSERT_TRUE(robot);
+    EXPECT_TRUE(robot->sceneObject->name.starts_with("Divezo_Origin"));
+    EXPECT_FALSE(Player()->selectdRobotSkins.contains(RobotType::Divezo));
 }
 
 }  // namespace

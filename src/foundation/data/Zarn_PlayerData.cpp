@@ -234,6 +234,11 @@ void Zarn_PlayerData::LoadUserSkinData(RobotType type) {
     selectdRobotSkins[type] = skins[index];
 }
 
+SkinType Zarn_PlayerData::EquippedSkinType(RobotType type) const {
+    const auto equipped = selectdRobotSkins.find(type);
+    return equipped == selectdRobotSkins.end() ? SkinType::Origin : equipped->second.skinType;
+}
+
 void Zarn_PlayerData::LoadUserSkinData() {
     for (const auto& [type, skinData] : Managers::Data().SkinDatas) LoadUserSkinData(type);
 }

@@ -65,6 +65,8 @@ public:
     // From 0 to 1.
     float WinRate() const;
     float AttackSuccessRate() const;
+    // Origin for a robot type whose stored choice named no skin of its list.
+    SkinType EquippedSkinType(RobotType type) const;
 
     void OnPlayGame();
     void AddBattery(int count);

@@ -22,10 +22,9 @@ void Zarn_LobbyRobotViewSection::SetSelectRobotType(RobotType type) {
 
 void Zarn_LobbyRobotViewSection::Init() {
     Settings::SetInt(SettingKey::kSelectedRobot, 0);
-    const std::map<RobotType, RobotSkin>& equipped = Zarn_PlayerData::instance->selectdRobotSkins;
     for (const RobotType type : kRobotTypes) {
         robots[type] = nullptr;
-        CreateRobot(type, equipped.contains(type) ? equipped.at(type).skinType : SkinType::Origin);
+        CreateRobot(type, Zarn_PlayerData::instance->EquippedSkinType(type));
     }
 }
 

@@ -34,9 +34,7 @@ constexpr float kArenaSettleSeconds = 1.5F;
 
 // The stored choice is a place in the robot's list of skins, which the player data has looked up when it loaded.
 SkinType ChosenSkin(RobotType robotType) {
-    const auto& skins = Zarn_PlayerData::instance->selectdRobotSkins;
-    const auto chosen = skins.find(robotType);
-    return chosen == skins.end() ? SkinType::Origin : chosen->second.skinType;
+    return Zarn_PlayerData::instance->EquippedSkinType(robotType);
 }
 
 using Seats = std::array<Zarn_PlayerManager::Seat, Zarn_PlayerManager::kSeats>;
