@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "arena/Zarn_ArenaSetter.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/options/LocalSettings.h"
 #include "game/MatchTest.h"
 #include "match/Zarn_PlayerInfo.h"
+#include "presentation/hud/Zarn_3dUIMsg.h"
 #include "presentation/hud/Zarn_GMUI.h"
 #include "presentation/hud/Zarn_GMUIGuidePanel.h"
 #include "presentation/hud/Zarn_PlayerUI.h"
@@ -166,6 +168,24 @@ TEST_F(HudTest, AVolumeAppliesAtOnceAndFromTheNextStart) {
     const Ref<Zarn_SoundManager> first = std::exchange(Zarn_SoundManager::S, nullptr);
     Content::Load<Template>("templates/Core/SoundManager")->Instantiate();
     EXPECT_EQ(Zarn_SoundManager::S->bgm->Volume(), first->bgm->Volume());
+}
+
+// A robot that has fallen off the edge is not on the first corner's tile, where the tile lookup lands.
+TEST_F(HudTest, AFloatingMessageRisesOverItsRobotOnTheBoardAndOffIt) {
+    const Ref<Zarn_Tile> start = Tile(40);
+    const float pitch = Zarn_ArenaSetter::S->DistanceBetweenTiles();
+    const Vector3 offTheEdge = Zarn_ArenaSetter::S->GetTileByIdx(80)->Position() + Vector3{pitch * 2, -3, pitch};
+    for (const Vector3& where : {start->Position(), offTheEdge}) {
+        Robot(1)->sceneObject->SetPosition(where);
+        Hud()->Create3DMsg(MSG3DEventType::NoPoint, Seat(1), 1);
+        const std::vector<Ref<Zarn_3dUIMsg>> messages = Scenes::FindAll<Zarn_3dUIMsg>();
+        ASSERT_FALSE(messages.empty());
+        const Vector3 shown = messages.back()->sceneObject->Position();
+        EXPECT_NEAR(shown.x, where.x, 0.01F);
+        EXPECT_NEAR(shown.z, where.z, 0.01F);
+        EXPECT_GT(shown.y, start->Position().y);
+        for (const Ref<Zarn_3dUIMsg>& message : messages) message->sceneObject->SetActive(false);
+    }
 }
 
 class BannerTest : public EngineTest {};

@@ -1,6 +1,7 @@
 #include "presentation/hud/Zarn_GMUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "arena/Zarn_ArenaSetter.h"
 #include "arena/Zarn_PrefabFactory.h"
@@ -28,6 +29,18 @@
 namespace {
 
 constexpr float kFloatingMessageHeight = 6.5F;
+
+// The middle of the tile that a robot stands on; where it is, when it has left the board.
+Vector3 GroundBelow(const Vector3& robotPosition) {
+    const Ref<Zarn_Tile> tile = Zarn_ArenaSetter::S->GetTile(robotPosition);
+    if (!tile) return robotPosition;
+    // Off the board, the lookup gives the first corner's tile.
+    const Vector3 offset = robotPosition - tile->Position();
+    const float reach = Zarn_ArenaSetter::S->DistanceBetweenTiles() / 2 + 1e-3F;
+    if (std::abs(offset.x) <= reach && std::abs(offset.z) <= reach) return tile->Position();
+    return {robotPosition.x, tile->Position().y, robotPosition.z};
+}
+
 const Vector3 kTooltipOffset{0, -330, 0};
 
 Ref<Label> LabelOf(Ref<SceneObject> holder) {
@@ -133,12 +146,12 @@ void Zarn_GMUI::Create2DMsg(MSG2DEventType msgType, int playerNumber) {
 
 void Zarn_GMUI::Create3DMsg(MSG3DEventType msgType, Ref<Zarn_PlayerInfo> player, int optionValue) {
     if (!player || !player->playerRobot) return;
-    const Ref<Zarn_Tile> tile = Zarn_ArenaSetter::S->GetTile(player->playerRobot->Position());
+    const Vector3 robotPosition = player->playerRobot->Position();
     const Ref<SceneObject> object = Zarn_PrefabFactory::S->PopObject(Define::Objects::MSG3D);
     if (!object) return;
     const Ref<Zarn_3dUIMsg> message = object->Get<Zarn_3dUIMsg>();
     message->SetMsg(msgType, optionValue);
-    object->SetPosition(tile->Position() + kUp * kFloatingMessageHeight);
+    object->SetPosition(GroundBelow(robotPosition) + kUp * kFloatingMessageHeight);
     object->SetRotation(kNoRotation);
     message->StartMove();
 }
