@@ -30,7 +30,7 @@ enum class Card {
     MAX,
 };
 
-enum class ModuleType { Attack, Movement, Tactic };
+enum class ModuleType { Attack, Movement, Tactic, Max };
 enum class BehaviourType { None, Move, Attack, Both };
 enum class PlayerType { NONE, AI, PLAYER, HOSTPLAYER };
 enum class MapType { TwinCity, Rome, Ruhrgebiet, Tokyo };

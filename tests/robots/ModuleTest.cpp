@@ -121,6 +121,9 @@ TEST_F(ModuleTest, DeckHoldsTwoOfEachButOneArmageddonAndTakesOnlyItsOwnBack) {
         Localized("ModuleName_" + EnumName(card));
         Localized("ModuleDescription_" + EnumName(card));
     }
+    const LogRecorder log;
+    EXPECT_FALSE(Deck().GetModulePrefab(ModuleType::Max, Card::SHIELD)) << "no type holds it";
+    EXPECT_EQ(log.Count("GetModulePrefab Error"), 1);
 }
 
 TEST_F(ModuleTest, DrawFollowsTheWeightsOfWhatIsLeft) {

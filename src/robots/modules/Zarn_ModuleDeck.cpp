@@ -125,8 +125,13 @@ Ref<Template> Zarn_ModuleDeck::GetModulePrefab(ModuleType moduleType, Card cardT
 }
 
 const std::vector<Ref<Template>>& Zarn_ModuleDeck::PrefabsOf(ModuleType moduleType) const {
-    if (moduleType == ModuleType::Attack) return attackCardPrefabs;
-    return moduleType == ModuleType::Movement ? moveCardPrefabs : tacticCardPrefabs;
+    static const std::vector<Ref<Template>> kNone;
+    switch (moduleType) {
+        case ModuleType::Attack: return attackCardPrefabs;
+        case ModuleType::Movement: return moveCardPrefabs;
+        case ModuleType::Tactic: return tacticCardPrefabs;
+        default: return kNone;
+    }
 }
 
 std::map<Card, int> Zarn_ModuleDeck::WeightsOf(ModuleType moduleType) const {
