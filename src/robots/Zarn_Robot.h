@@ -105,6 +105,10 @@ public:
     bool isResolutionDone = true;
     // The player who is credited if this robot is destroyed; 0 for none.
     int lastAttackPlayer = 0;
+    // Pooled effects: the sparks of one and of two hits, and the bubble of a full shield.
+    Ref<SceneObject> spark1;
+    Ref<SceneObject> spark2;
+    Ref<ShieldEffect> shieldEffectObj;
 
 private:
     void OnTriggerEnter(Ref<Collider> other) override;
@@ -124,6 +128,4 @@ private:
 
     int hitCount_ = 0;
     bool hasLeft_ = false;
-    Ref<SceneObject> spark_;
-    Ref<ShieldEffect> shieldEffect_;
 };

@@ -16,30 +16,36 @@ Vector3 Zarn_Robot::GetCenterPosition() const {
     return body ? body->Position() : Position() + kUp;
 }
 
+// One hit shows the first spark and two hits the second; none and three show neither.
 void Zarn_Robot::ShowSparks() {
-    Feedback::Return(std::exchange(spark_, nullptr));
-    if (hitCount_ == 0 || hitCount_ == kFatalHits) return;
-    spark_ =
-        Feedback::Effect(hitCount_ == 1 ? Effects::VFX_RobotSpark1 : Effects::VFX_RobotSpark2, GetCenterPosition());
-    if (spark_) spark_->SetParent(sceneObject);
+    const auto take = [this](Effects effect) {
+        const Ref<SceneObject> spark = Feedback::Effect(effect, GetCenterPosition());
+        if (spark) spark->SetParent(sceneObject);
+        return spark;
+    };
+    if (hitCount_ != 1) Feedback::Return(std::exchange(spark1, nullptr));
+    if (hitCount_ != 2) Feedback::Return(std::exchange(spark2, nullptr));
+    if (hitCount_ == 1 && !spark1) spark1 = take(Effects::VFX_RobotSpark1);
+    if (hitCount_ == 2 && !spark2) spark2 = take(Effects::VFX_RobotSpark2);
 }
 
 void Zarn_Robot::ShieldEffectOn(bool on) {
-    if (on && !shieldEffect_) {
-        shieldEffect_ = Zarn_ParticleManager::Instance->GetShieldEffect();
-        if (shieldEffect_) Zarn_ParticleManager::Instance->PlayParticle(shieldEffect_->sceneObject, sceneObject, 1.0F);
-    } else if (!on && shieldEffect_) {
-        Zarn_ParticleManager::Instance->ReturnShieldEffect(std::exchange(shieldEffect_, nullptr));
+    if (on && !shieldEffectObj) {
+        shieldEffectObj = Zarn_ParticleManager::Instance->GetShieldEffect();
+        if (shieldEffectObj)
+            Zarn_ParticleManager::Instance->PlayParticle(shieldEffectObj->sceneObject, sceneObject, 1.0F);
+    } else if (!on && shieldEffectObj) {
+        Zarn_ParticleManager::Instance->ReturnShieldEffect(std::exchange(shieldEffectObj, nullptr));
     }
 }
 
 void Zarn_Robot::ShieldEffectPlay() {
     constexpr float kRippleScale = 2;
     Feedback::Sound(Sounds::kShieldHit);
-    if (!shieldEffect_) return;
-    const Ref<SceneObject> bubble = shieldEffect_->sceneObject;
+    if (!shieldEffectObj) return;
+    const Ref<SceneObject> bubble = shieldEffectObj->sceneObject;
     const float height = bubble->LocalScale().x / 10 * bubble->Get<SphereCollider>()->Radius();
-    shieldEffect_->OnHit(bubble->Position() + kUp * height, kRippleScale);
+    shieldEffectObj->OnHit(bubble->Position() + kUp * height, kRippleScale);
 }
 
 void Zarn_Robot::SoundPlay(const std::string& clipName) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/Common.h"
+#include "foundation/util/Zarn_Utils.h"
 
 enum class ArenaSection;
 
@@ -10,6 +11,7 @@ public:
     static constexpr float cw = 90;
     static constexpr float ccw = -90;
     static constexpr float flip = 180;
+    static constexpr float offset = Zarn_Utils::offset;
 
     // How a blocked computer robot turns: in a quadrant towards the middle of the board, on a centre line around.
     static float GetAngleUsingSectionAndDirection(ArenaSection section, const Vector3& forward);

@@ -241,6 +241,25 @@ TEST_F(RobotTest, BombComesOutOfThePoolFresh) {
     EXPECT_EQ(used->ownerPlayerNumber, 1);
 }
 
+TEST_F(RobotTest, SparksFollowTheHitCount) {
+    OpenFloor();
+    const Ref<Zarn_Robot> robot = Place(1, 40);
+    const auto sparks = [&] { return fmt::format("{}{}", robot->spark1 ? 1 : 0, robot->spark2 ? 2 : 0); };
+    const struct {
+        int hits;
+        int stored;
+        const char* shown;
+    } steps[] = {{2, 2, "02"}, {1, 1, "10"}, {1, 1, "10"}, {5, 3, "00"}, {2, 2, "02"}, {-1, 0, "00"}, {1, 1, "10"}};
+    for (const auto& [hits, stored, shown] : steps) {
+        robot->SetHitCount(hits);
+        EXPECT_EQ(robot->HitCount(), stored) << hits;
+        EXPECT_EQ(sparks(), shown) << hits;
+    }
+    const Ref<SceneObject> first = robot->spark1;
+    robot->SetHitCount(2);
+    EXPECT_FALSE(first->IsActive()) << "back in its pool";
+}
+
 TEST_F(RobotTest, SparksAndShieldThatShrankInAFallComeBackAtFullSize) {
     OpenFloor({". O"});
     const auto placeWithBoth = [this] {

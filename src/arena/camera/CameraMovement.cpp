@@ -99,7 +99,7 @@ void CameraMovement::OnUpdate() {
     const Ref<Zarn_GMUI> hud = Zarn_GMUI::S;
     const bool isPanelOpen = hud && (hud->isOptionPanelOn || hud->isCheatPanelOn);
     if (!isInit || isMoving || camEffect->isShakePlaying || isPanelOpen) {
-        oldRayPos_.reset();
+        oldRayPos.reset();
         return;
     }
     // The left mouse button is a touch, so one pan serves both.
@@ -113,13 +113,13 @@ void CameraMovement::OnUpdate() {
 
 void CameraMovement::Pan(float speed) {
     const std::vector<Touch>& touches = Input::Touches();
-    if (touches.size() != 1 || touches[0].phase == TouchPhase::Began) oldRayPos_.reset();
+    if (touches.size() != 1 || touches[0].phase == TouchPhase::Began) oldRayPos.reset();
     if (touches.size() != 1 || Ui::TookTouch(touches[0].finger)) return;
 
     const auto ground = Physics::Raycast(cam->ScreenToRay(touches[0].position), Physics::kEndless, terrainLayer);
     if (!ground) return;
-    if (!oldRayPos_) oldRayPos_ = ground->point;
-    const Vector3 drag = WithY(ground->point - *oldRayPos_, 0);
+    if (!oldRayPos) oldRayPos = ground->point;
+    const Vector3 drag = WithY(ground->point - *oldRayPos, 0);
     const Vector3 moved = sceneObject->Position() - sceneObject->Rotation() * drag * (smoot * speed);
     sceneObject->SetPosition({std::clamp(moved.x, minXpos, maxXpos), 0, std::clamp(moved.z, minYpos, maxYpos)});
 }
@@ -137,11 +137,11 @@ void CameraMovement::PinchZoom() {
 
 void CameraMovement::TwoFingerTilt() {
     const std::vector<Touch>& touches = Input::Touches();
-    if (touches.empty()) oldMidPoint_.reset();
+    if (touches.empty()) oldMidPoint.reset();
     if (touches.size() < 2 || touches[0].delta.y * touches[1].delta.y <= 0) return;
     const Vector2 middle = (touches[0].position + touches[1].position) / 2.0F;
-    Tilt(mobileTiltSpeed * smoot * InDesignPixels(middle.y - oldMidPoint_.value_or(middle).y));
-    oldMidPoint_ = middle;
+    Tilt(mobileTiltSpeed * smoot * InDesignPixels(middle.y - oldMidPoint.value_or(middle).y));
+    oldMidPoint = middle;
 }
 
 void CameraMovement::MouseControls() {

@@ -48,6 +48,10 @@ public:
     float minRot = 30;
     float maxRot = 90;
 
+    // The ground point that the finger took hold of, and the middle of two tilting fingers; empty until the next
+    // gesture takes a new one.
+    std::optional<Vector3> oldRayPos;
+    std::optional<Vector2> oldMidPoint;
     // Minus the tilter's pitch.
     float rotX = 0;
     float mRotX = 0;
@@ -105,8 +109,5 @@ private:
     Routine FlyBack();
     Routine FaceRobot(Vector3 position, Vector3 forward);
 
-    // The ground point that the finger took hold of.
-    std::optional<Vector3> oldRayPos_;
-    std::optional<Vector2> oldMidPoint_;
     RoutineHandle shot_;
 };

@@ -92,10 +92,14 @@ class CrossFireAttack : public MeleeAttack {
 public:
     using MeleeAttack::MeleeAttack;
 
+    const std::vector<Vector3> PlusCross{kForward, kRight, kBack, kLeft};
+    const std::vector<Vector3> XCross{Level(kForward + kRight), Level(kRight + kBack), Level(kLeft + kBack),
+                                      Level(kForward + kLeft)};
+
 private:
+    // By the order's direction, whichever way the robot faces.
     std::vector<Vector3> GetAttackDirections() const override {
-        if (!IsAttackDirDiagonal(Order().direction)) return {kForward, kRight, kBack, kLeft};
-        return {Level(kForward + kRight), Level(kRight + kBack), Level(kLeft + kBack), Level(kForward + kLeft)};
+        return IsAttackDirDiagonal(Order().direction) ? XCross : PlusCross;
     }
 
     static bool IsAttackDirDiagonal(const Vector3& face) { return !IsAlongAxis(face); }

@@ -16,28 +16,29 @@ void PowerBeamEffect::Describe(Description<PowerBeamEffect>& type) {
         .Field("textureLengthScale", &PowerBeamEffect::textureLengthScale);
 }
 
-void PowerBeamEffect::BeamStart(Ref<SceneObject> target, const Vector3& from) {
-    head_ = Feedback::Effect(Effects::VFX_PowerbeamHead, from);
-    tail_ = Feedback::Effect(Effects::VFX_PowerbeamTail, from);
-    body_ = Feedback::Effect(Effects::VFX_PowerbeamBody, from);
-    target_ = target;
-    if (const auto hum = head_->Get<AudioSource>()) hum->Play();
+void PowerBeamEffect::BeamStart(Ref<SceneObject> aim, const Vector3& from) {
+    beamStart = Feedback::Effect(Effects::VFX_PowerbeamHead, from);
+    beamEnd = Feedback::Effect(Effects::VFX_PowerbeamTail, from);
+    beam = Feedback::Effect(Effects::VFX_PowerbeamBody, from);
+    target = aim;
+    isBeamOn = true;
+    if (const auto hum = beamStart->Get<AudioSource>()) hum->Play();
     Feedback::Sound(Sounds::kPowerBeam);
     OnUpdate();
 }
 
 void PowerBeamEffect::OnUpdate() {
-    if (!target_) return;
-    const Vector3 start = head_->Position();
-    const Vector3 aim = WithY(target_->Position(), start.y);
+    if (!isBeamOn || !target) return;
+    const Vector3 start = beamStart->Position();
+    const Vector3 aim = WithY(target->Position(), start.y);
     const float length = Distance(start, aim);
     const auto hit = Physics::Raycast({start, aim - start}, length, LayerMask::Of({"Robot", "Wall"}));
     const Vector3 end = hit ? MoveTowards(hit->point, start, beamEndOffset) : aim;
 
-    tail_->SetPosition(end);
-    head_->LookAt(end);
-    tail_->LookAt(start);
-    for (const Ref<LineRenderer>& line : body_->GetAllInChildren<LineRenderer>()) {
+    beamEnd->SetPosition(end);
+    beamStart->LookAt(end);
+    beamEnd->LookAt(start);
+    for (const Ref<LineRenderer>& line : beam->GetAllInChildren<LineRenderer>()) {
         line->points = {start, end};
         line->MainMaterial().textureScale.x = length / textureLengthScale;
         line->MainMaterial().textureOffset.x -= Time::kStep * textureScrollSpeed;
@@ -45,7 +46,8 @@ void PowerBeamEffect::OnUpdate() {
 }
 
 void PowerBeamEffect::BeamEnd() {
-    target_ = nullptr;
-    for (Ref<SceneObject>* part : {&head_, &tail_, &body_}) Feedback::Return(std::exchange(*part, nullptr));
+    isBeamOn = false;
+    target = nullptr;
+    for (Ref<SceneObject>* part : {&beamStart, &beamEnd, &beam}) Feedback::Return(std::exchange(*part, nullptr));
     if (onEnd) onEnd();
 }

@@ -9,9 +9,15 @@ class PowerBeamEffect : public Component {
 public:
     static void Describe(Description<PowerBeamEffect>& type);
 
-    void BeamStart(Ref<SceneObject> target, const Vector3& from);
+    void BeamStart(Ref<SceneObject> aim, const Vector3& from);
     void BeamEnd();
 
+    // The head, tail and body effects while the beam is on.
+    Ref<SceneObject> beamStart;
+    Ref<SceneObject> beamEnd;
+    Ref<SceneObject> beam;
+    bool isBeamOn = false;
+    Ref<SceneObject> target;
     // How far the beam stops short of what it meets.
     float beamEndOffset = 0;
     float textureScrollSpeed = 0;
@@ -21,10 +27,4 @@ public:
 
 private:
     void OnUpdate() override;
-
-    Ref<SceneObject> head_;
-    Ref<SceneObject> body_;
-    Ref<SceneObject> tail_;
-    // Set while the beam is on.
-    Ref<SceneObject> target_;
 };
