@@ -233,6 +233,44 @@ TEST_F(GraphicsTest, TheShowcaseStacksAWalkingRobotSparksAndBothScriptsAtEverySi
     }
 }
 
+TEST_F(GraphicsTest, APictureDrawnSmallShowsTheMeanOfItsPixelsAndLargeShowsEach) {
+    Build(R"({"position": [0, 0, -5], "components": {"Camera": {"orthographic": true, "clear": "Color",
+        "background": "#000000"}}})");
+    // Red and blue squares of two pixels, 64 pixels wide.
+    std::array<Texture, 2> pictures;
+    for (Texture& picture : pictures) picture.ReadFile(ZARN_TEST_CONTENT "/pictures/Checks.png");
+    // 72 pixels to the unit: one is drawn at a seventh of its size, the other at twice.
+    const Ref<SceneObject> small = Build(R"({"components": {"QuadRenderer": {"size": [0.125, 0.125]}}})");
+    const Ref<SceneObject> large =
+        Build(R"({"position": [-3, 0, 0], "components": {"QuadRenderer": {"size": [2, 2]}}})");
+    small->Get<QuadRenderer>()->MainMaterial().texture = &pictures[0];
+    large->Get<QuadRenderer>()->MainMaterial().texture = &pictures[1];
+
+    Offscreen screen;
+    const Shot shot(screen);
+    const auto pixel = [&](Vector2 centre, int dx, int dy) {
+        return shot.At(centre.x + static_cast<float>(dx) / shot.size.x,
+                       centre.y + static_cast<float>(dy) / shot.size.y);
+    };
+    for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            const Vector3 mean = pixel({0.5F, 0.5F}, dx, dy);
+            EXPECT_NEAR(mean.r, 0.5F, 0.1F) << dx << ", " << dy;
+            EXPECT_NEAR(mean.b, 0.5F, 0.1F) << dx << ", " << dy;
+        }
+    }
+    float reddest = 0;
+    float bluest = 0;
+    const Vector2 largeCentre(0.5F - 3 * 72.0F / shot.size.x, 0.5F);
+    for (int d = -20; d <= 20; ++d) {
+        const Vector3 check = pixel(largeCentre, d, d / 2);
+        reddest = std::max(reddest, check.r - check.b);
+        bluest = std::max(bluest, check.b - check.r);
+    }
+    EXPECT_GT(reddest, 0.8F);
+    EXPECT_GT(bluest, 0.8F);
+}
+
 TEST_F(GraphicsTest, TheVignetteTintsTheEdgesOnly) {
     Build(R"({"components": {"Camera": {"clear": "Color", "background": "#000000"},
         "PostProcessVolume": {"vignette": {"active": true, "color": "#FF0000", "intensity": 0.5}}}})");

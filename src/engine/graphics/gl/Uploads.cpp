@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "engine/graphics/Model.h"
@@ -34,6 +36,37 @@ template <class T>
 void Fill(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum usage) {
     glBindBuffer(target, buffer);
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
+}
+
+// Backdrops, glyphs and video are shown near their own size.
+bool Shrinks(const Texture& texture) {
+    return !texture.IsMadeAtRunTime() && !texture.IsOpaque() && texture.Width() >= (1 << kMipLevels) &&
+           texture.Width() <= kWidestWithMips;
+}
+
+// Makes the next mipmap level in the same memory, each pixel the mean of four as a GPU makes them: made by the
+// driver, software drawing would compile shaders for it. Each pixel is written only after those that it covers are
+// read.
+glm::ivec2 Shrink(std::vector<std::uint8_t>& pixels, glm::ivec2 size) {
+    constexpr int kChannels = 4;
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    const auto at = [&](int x, int y) { return &pixels[std::size_t{kChannels} * (std::size_t(y) * size.x + x)]; };
+    std::uint8_t* out = pixels.data();
+    for (int y = 0; y < half.y; ++y) {
+        const int below = std::min(2 * y + 1, size.y - 1);
+        for (int x = 0; x < half.x; ++x) {
+            const int right = std::min(2 * x + 1, size.x - 1);
+            const std::array corners{at(2 * x, 2 * y), at(right, 2 * y), at(2 * x, below), at(right, below)};
+            std::array<std::uint8_t, kChannels> mean{};
+            for (int channel = 0; channel < kChannels; ++channel) {
+                const int sum = corners[0][channel] + corners[1][channel] + corners[2][channel] + corners[3][channel];
+                mean[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+            out = std::copy(mean.begin(), mean.end(), out);
+        }
+    }
+    pixels.resize(std::size_t{kChannels} * half.x * half.y);
+    return half;
 }
 
 void WriteRows(const Texture& texture, Texture::Rows rows, const std::vector<std::uint8_t>& pixels) {
@@ -88,20 +121,20 @@ void Uploads::BindTexture(const TextureUse& use) {
 
 Uploads::TextureCopy Uploads::Upload(Texture& texture) {
     TextureCopy copy{&texture, 0, {texture.Width(), texture.Height()}};
-    // Backdrops, glyphs and video are shown near their own size.
-    const bool shrinks = !texture.IsMadeAtRunTime() && !texture.IsOpaque() && copy.size.x >= (1 << kMipLevels) &&
-                         copy.size.x <= kWidestWithMips;
-    const Texture::Rows rows{0, copy.size.y};
+    const int levels = Shrinks(texture) ? kMipLevels : 1;
     glGenTextures(1, &copy.id);
     glBindTexture(GL_TEXTURE_2D, copy.id);
     {
         // Decoded first and freed soon, since this is when the game's memory peaks.
-        const std::vector<std::uint8_t> pixels = texture.Premultiplied(rows);
-        glTexStorage2D(GL_TEXTURE_2D, shrinks ? kMipLevels : 1, GL_RGBA8, copy.size.x, copy.size.y);
-        WriteRows(texture, rows, pixels);
+        std::vector<std::uint8_t> pixels = texture.Premultiplied({0, copy.size.y});
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, copy.size.x, copy.size.y);
+        glm::ivec2 size = copy.size;
+        for (int level = 0; level < levels; ++level) {
+            if (level > 0) size = Shrink(pixels, size);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        }
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinks ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (shrinks) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     return copy;
 }
 
