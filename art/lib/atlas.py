@@ -7,7 +7,9 @@ transparent pixels take the colour of the nearest visible one, so that filtering
 """
 
 import json
+import struct
 import subprocess
+import zlib
 from dataclasses import dataclass
 
 import numpy as np
@@ -25,6 +27,23 @@ WIDTHS = (256, 512, 1024, 2048, 4096)
 class Sprite:
     image: Image.Image
     border: tuple = None  # left, top, right, bottom; nine-slice sprites only
+
+
+def _save_unfiltered(sheet, path):
+    """Writes an RGBA PNG whose rows are stored as they are. Undoing the filters that Pillow picks is most of the game's
+    time in decoding a sheet, and with their clear and flat areas the sheets are smaller without them."""
+    width, height = sheet.size
+    pixels = sheet.convert("RGBA").tobytes()
+    stride = 4 * width
+    rows = b"".join(b"\0" + pixels[y * stride : (y + 1) * stride] for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    path.write_bytes(
+        b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    )
 
 
 def _padded(image):
@@ -82,8 +101,10 @@ def write_atlas(name, sprites, aliases=None, quantise=False):
     folder = CONTENT / "atlases"
     folder.mkdir(parents=True, exist_ok=True)
     picture = folder / f"{name}.png"
-    sheet.save(picture)
     if quantise:
+        sheet.save(picture)
         subprocess.run(["pngquant", "--force", "--strip", "--output", picture, picture], check=True)
+    else:
+        _save_unfiltered(sheet, picture)
     lines = ",\n".join(f"    {json.dumps(key)}: {json.dumps(entries[key])}" for key in sorted(entries))
     (folder / f"{name}.json").write_text(f'{{\n  "texture": "atlases/{name}.png",\n  "sprites": {{\n{lines}\n  }}\n}}\n')
