@@ -130,6 +130,14 @@ std::vector<std::string> Label::Flaws() const {
     return flaws;
 }
 
+Rect Label::TextShare() const {
+    const Vector2 box = Size();
+    if (text_.empty() || box.x <= 0 || box.y <= 0) return {};
+    const Vector2 text = glm::min(LaidOut(box, fitted_).Size(), box);
+    const Vector2 start = (box - text) * ShareOf(align) / box;
+    return {start, start + text / box};
+}
+
 const TextLayout& Label::LaidOut(Vector2 box, Cache& cache) const {
     TextRequest request{text_, box, fontSize, bold, wrap, literal};
     if (editing) request.text.insert(std::min(editing->caret, text_.size()), editing->composition);

@@ -39,6 +39,9 @@ public:
 
     // What would spoil the text as it is laid out now: a character that no font has, a cut, or illegible shrinking.
     std::vector<std::string> Flaws() const;
+    // Where the letters lie as they are laid out now, as shares of the widget's rectangle like those of Rect::At. Empty
+    // for no text.
+    Rect TextShare() const;
 
     // For a text field: the caret, as a byte offset into the text, and what an input method is composing there.
     struct Editing {

@@ -4,8 +4,10 @@
 #include "engine/content/Description.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Ui.h"
 #include "foundation/managers/Managers.h"
+#include "frontend/tutorial/ArrowPlacement.h"
 #include "match/Playfield.h"
 #include "match/tutorial/TutorialData.h"
 #include "presentation/hud/Zarn_GMUI.h"
@@ -18,8 +20,6 @@ enum class Labels { GuideLabel };
 enum class SceneObjects { BlockBG, BG, ArrowSpriteAnimation, TapHint, Frame, Picture };
 
 constexpr float kSecondsPerStep = 0.03F;
-// What the arrow needs above its target. With less, it points up from below.
-constexpr float kArrowRoom = 150;
 constexpr float kBobHeight = 16;
 constexpr float kBobSpeed = 48;
 constexpr float kFrameMargin = 8;
@@ -34,6 +34,34 @@ void ShowRobotPanels(bool show) {
     for (const Ref<Zarn_Robot>& robot : Playfield::Robots()) {
         if (robot->panel) Ui::SetAlpha(robot->panel->sceneObject, show ? 1 : 0);
     }
+}
+
+bool IsWithin(const SceneObject* object, const Ref<SceneObject>& root) {
+    for (; object; object = object->Parent().Get()) {
+        if (object == root.Get()) return true;
+    }
+    return false;
+}
+
+// In interface units, what the arrow must leave readable: the letters of every label on the screen but the window's
+// own, and the window.
+std::vector<Rect> TextsToKeepClear(const Ref<SceneObject>& popup, const Ref<SceneObject>& window) {
+    std::vector<Rect> texts;
+    for (const Shown& shown : Layout::AllShown()) {
+        for (Widget* widget : shown.widgets) {
+            const auto* label = dynamic_cast<const Label*>(widget);
+            if (!label || IsWithin(label->sceneObject.Get(), popup)) continue;
+            const Rect share = label->TextShare();
+            if (share.IsEmpty()) continue;
+            const Rect letters = shown.placement.rect;
+            const Rect pixels = shown.placement.toScreen.Around({letters.At(share.min), letters.At(share.max)});
+            const Rect seen = pixels.Within(shown.placement.clip);
+            if (!seen.IsEmpty()) texts.push_back({Ui::ToUnits(seen.min), Ui::ToUnits(seen.max)});
+        }
+    }
+    const Rect frame = Ui::ScreenRect(window);
+    texts.push_back({Ui::ToUnits(frame.min), Ui::ToUnits(frame.max)});
+    return texts;
 }
 
 }  // namespace
@@ -90,12 +118,13 @@ void TutorialExplaination_Popup::PointAt(const Rect& target) const {
     frame->SetLocalPosition({target.Center(), 0});
     frame->Get<Sprite>()->SetSize(target.Size());
 
-    const Vector2 top = target.At(ShareOf(Align::Top));
-    const Vector2 bottom = target.At(ShareOf(Align::Bottom));
-    const bool fitsAbove = top.y + kArrowRoom <= Ui::ViewSize().y / 2;
-    const Vector2 bob{0, PingPong(Time::Seconds() * kBobSpeed, kBobHeight)};
-    spriteAnimation->SetLocalPosition({fitsAbove ? top + bob : bottom - bob, 0});
-    spriteAnimation->SetLocalRotation(Euler(0, 0, fitsAbove ? 0 : 180));
+    const Vector2 view = Ui::ViewSize() / 2.0F;
+    const std::vector<Rect> texts = TextsToKeepClear(sceneObject, bgSprite->sceneObject);
+    const ArrowPlacement place =
+        PlaceArrow(target, spriteAnimation->Get<Widget>()->Size(), kBobHeight, {-view, view}, texts);
+    const float bob = PingPong(Time::Seconds() * kBobSpeed, kBobHeight);
+    spriteAnimation->SetLocalPosition({place.tip + place.away * bob, 0});
+    spriteAnimation->SetLocalRotation(Euler(0, 0, place.degrees));
 }
 
 Routine TutorialExplaination_Popup::FlowText(Ref<TutorialExplainPopupSetupData> data) {

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "frontend/tutorial/ArrowPlacement.h"
+
+namespace {
+
+const Vector2 kArrow{128, 128};
+constexpr float kBob = 16;
+const Rect kView{{-960, -540}, {960, 540}};
+
+struct Case {
+    const char* what;
+    Rect target;
+    std::vector<Rect> texts;
+    Vector2 tip;
+    float degrees;
+    bool clear;
+};
+
+TEST(TutorialArrow, PointsAtItsTargetWithoutHidingAText) {
+    const Case cases[] = {
+        {"down from above", {{-100, -40}, {100, 40}}, {}, {0, 40}, 0, true},
+        {"up from below at the top of the view", {{700, 480}, {900, 530}}, {}, {800, 480}, 180, true},
+        // A button in a column, whose neighbour's label begins at the same side: the arrow slides to the far end.
+        {"along the edge, past the label of the button above",
+         {{600, -40}, {900, 40}},
+         {{{640, 60}, {760, 100}}, {{640, -140}, {760, -60}}},
+         {836, 40},
+         0,
+         true},
+        {"in from the left, between texts above and below",
+         {{-100, -40}, {100, 40}},
+         {{{-300, 70}, {300, 300}}, {{-300, -300}, {300, -70}}},
+         {-100, 0},
+         90,
+         true},
+        {"from the right when the left is taken too",
+         {{-100, -40}, {100, 40}},
+         {{{-300, 70}, {300, 300}}, {{-300, -300}, {300, -70}}, {{-400, -60}, {-120, 60}}},
+         {100, 0},
+         -90,
+         true},
+        {"above, as before, when no place is clear", {{-100, -40}, {100, 40}}, {kView}, {0, 40}, 0, false},
+    };
+    for (const Case& test : cases) {
+        const ArrowPlacement place = PlaceArrow(test.target, kArrow, kBob, kView, test.texts);
+        EXPECT_EQ(place.tip, test.tip) << test.what;
+        EXPECT_EQ(place.degrees, test.degrees) << test.what;
+        EXPECT_EQ(place.clear, test.clear) << test.what;
+    }
+}
+
+TEST(TutorialArrow, BobsAwayFromItsTarget) {
+    const Rect target{{-100, -40}, {100, 40}};
+    EXPECT_EQ(PlaceArrow(target, kArrow, kBob, kView, {}).away, Vector2(0, 1));
+    const std::vector<Rect> aboveAndBelow{{{-300, 70}, {300, 300}}, {{-300, -300}, {300, -70}}};
+    EXPECT_EQ(PlaceArrow(target, kArrow, kBob, kView, aboveAndBelow).away, Vector2(-1, 0));
+}
+
+}  // namespace
