@@ -22,12 +22,17 @@ def make_sprites():
     portraits.icon().save(PICTURES / "icon.png", optimize=True)
 
 
+def save_still(shot, name):
+    stages.check_seams(shot, SCREEN)
+    save_jpeg(stages.picture(shot, SCREEN), name)
+
+
 def make_screens():
     save_jpeg(results.victory(), "result_victory")
     save_jpeg(results.defeat(), "result_defeat")
-    save_jpeg(stages.picture(shots.line_up(3), SCREEN), "title")
+    save_still(shots.line_up(3), "title")
     for number, shot in enumerate(shots.loading_pictures()):
-        save_jpeg(stages.picture(shot, SCREEN), f"loading/{number}")
+        save_still(shot, f"loading/{number}")
 
 
 if __name__ == "__main__":

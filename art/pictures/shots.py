@@ -159,7 +159,7 @@ def line_up(t):
 
 
 def holiday():
-    return Shot("Tokyo", _cast("Christmas", _HAPPY), Camera.orbit((0, 1.2, 0), 10, 6, 5, fov=32), 90)
+    return Shot("Tokyo", _cast("Christmas", _HAPPY), Camera.orbit((0, 1.2, 0), 10, 0, 5, fov=32), 90)
 
 
 def chase():

@@ -20,6 +20,9 @@ _TILE_TOP = 2.21
 _TILES = {":": "Grating"}
 _DIMMED = (0.62, 0.62, 0.68, 1)  # the actors stand out from a setting that is darker than they are
 _HOLES = "#O"
+# A joint between two rows of tiles that runs straight away from the camera, right below it, is seen as a dark seam from
+# top to bottom of the picture. The eye keeps this far to the side of every such joint.
+_SEAM_CLEARANCE = 0.5
 
 
 @dataclass
@@ -92,6 +95,22 @@ def _vignette(size):
     x, y = np.meshgrid(np.linspace(-1, 1, size[0]), np.linspace(-1, 1, size[1]))
     shade = 0.1 * (x * x + y * y) + 0.3 * np.clip(y * 2 - 1, 0, 1) ** 2
     return Image.fromarray((255 - shade[..., None] * (255, 240, 200)).astype(np.uint8))
+
+
+def check_seams(shot, size):
+    """Refuses a still in which a joint between the tiles would run down the picture. In a moving shot one only flickers
+    past."""
+    camera, turn = shot.camera, np.radians(shot.heading)
+    view = np.subtract(camera.target, camera.eye)[[0, 2]]
+    half_width = np.arctan(np.tan(np.radians(camera.fov) / 2) * size[0] / size[1])
+    axes = ((np.cos(turn), -np.sin(turn)), (np.sin(turn), np.cos(turn)))
+    for across, along in (axes, axes[::-1]):
+        if abs(np.dot(view, along)) < np.linalg.norm(view) * np.cos(half_width):
+            continue  # such joints run out of the picture at its sides
+        offset = np.dot(np.asarray(camera.eye)[[0, 2]], across) / TILE - 0.5
+        if abs(offset - round(offset)) * TILE < _SEAM_CLEARANCE:
+            raise ValueError(f"a joint between the tiles of {shot.stage} runs down the middle of the picture: turn the "
+                             f"camera or the arena a little")
 
 
 def picture(shot, size):
