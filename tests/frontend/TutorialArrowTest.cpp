@@ -45,18 +45,42 @@ TEST(TutorialArrow, PointsAtItsTargetWithoutHidingAText) {
         {"above, as before, when no place is clear", {{-100, -40}, {100, 40}}, {kView}, {0, 40}, 0, false},
     };
     for (const Case& test : cases) {
-        const ArrowPlacement place = PlaceArrow(test.target, kArrow, kBob, kView, test.texts);
+        const ArrowPlacement place = PlaceArrow(test.target, kArrow, kBob, kView, {test.texts});
         EXPECT_EQ(place.tip, test.tip) << test.what;
         EXPECT_EQ(place.degrees, test.degrees) << test.what;
         EXPECT_EQ(place.clear, test.clear) << test.what;
     }
 }
 
+TEST(TutorialArrow, KeepsOffButtonsAndThenPicturesWhereItHasTheRoom) {
+    const Rect target{{-100, -40}, {100, 40}};
+    const std::vector<Rect> buttonAbove{{{-150, 70}, {150, 150}}};
+    const ArrowPlacement below = PlaceArrow(target, kArrow, kBob, kView, {.buttons = buttonAbove});
+    EXPECT_EQ(below.tip, Vector2(0, -40));
+    EXPECT_EQ(below.degrees, 180);
+
+    // A portrait below is covered only when a button is the other choice.
+    const std::vector<Rect> portraitBelow{{{-60, -200}, {60, -60}}};
+    const ArrowPlacement beside = PlaceArrow(target, kArrow, kBob, kView, {{}, buttonAbove, portraitBelow});
+    EXPECT_EQ(beside.tip, Vector2(-100, 0));
+    EXPECT_EQ(beside.degrees, 90);
+    const std::vector<Rect> everywhere{kView};
+    EXPECT_EQ(PlaceArrow(target, kArrow, kBob, kView, {{}, buttonAbove, everywhere}).tip, Vector2(0, -40));
+
+    // Between the labels of the buttons above and below, and the explanation at the left, only a button's end is left.
+    const Rect training{{600, -40}, {900, 40}};
+    const std::vector<Rect> texts{{{640, 60}, {760, 100}}, {{640, -140}, {760, -60}}, {{-900, -300}, {580, 300}}};
+    const std::vector<Rect> buttons{{{600, 50}, {900, 130}}, {{600, -200}, {900, -50}}};
+    const ArrowPlacement onButton = PlaceArrow(training, kArrow, kBob, kView, {texts, buttons});
+    EXPECT_EQ(onButton.tip, Vector2(836, 40));
+    EXPECT_TRUE(onButton.clear);
+}
+
 TEST(TutorialArrow, BobsAwayFromItsTarget) {
     const Rect target{{-100, -40}, {100, 40}};
     EXPECT_EQ(PlaceArrow(target, kArrow, kBob, kView, {}).away, Vector2(0, 1));
     const std::vector<Rect> aboveAndBelow{{{-300, 70}, {300, 300}}, {{-300, -300}, {300, -70}}};
-    EXPECT_EQ(PlaceArrow(target, kArrow, kBob, kView, aboveAndBelow).away, Vector2(-1, 0));
+    EXPECT_EQ(PlaceArrow(target, kArrow, kBob, kView, {aboveAndBelow}).away, Vector2(-1, 0));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "frontend/tutorial/ArrowPlacement.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -33,10 +36,14 @@ Rect Body(Vector2 tip, const Side& side, Vector2 size, float reach) {
     return Rect{glm::min(tip, far), glm::max(tip, far)}.Joined({tip - across, tip + across});
 }
 
-}  // namespace
-
-ArrowPlacement PlaceArrow(const Rect& target, Vector2 arrowSize, float reach, const Rect& view,
-                          std::span<const Rect> texts) {
+// The first place that covers none of these.
+std::optional<ArrowPlacement> FirstClear(const Rect& target, Vector2 arrowSize, float reach, const Rect& view,
+                                         std::initializer_list<const std::vector<Rect>*> covers) {
+    const auto hides = [&](const Rect& body) {
+        return std::ranges::any_of(covers, [&](const std::vector<Rect>* rects) {
+            return std::ranges::any_of(*rects, [&](const Rect& rect) { return Overlaps(body, rect); });
+        });
+    };
     for (const Side& side : kSides) {
         const Vector2 middle = target.At(ShareOf(side.edge));
         const Vector2 half = glm::max(target.Size() - arrowSize.x, 0.0F) / 2.0F;
@@ -44,11 +51,21 @@ ArrowPlacement PlaceArrow(const Rect& target, Vector2 arrowSize, float reach, co
         for (const float slide : kSlides) {
             const Vector2 tip = middle + along * slide;
             const Rect body = Body(tip, side, arrowSize, reach);
-            if (!Inside(body, view)) continue;
-            bool hides = false;
-            for (const Rect& text : texts) hides = hides || Overlaps(body, text);
-            if (!hides) return {tip, side.back, side.degrees, true};
+            if (Inside(body, view) && !hides(body)) return ArrowPlacement{tip, side.back, side.degrees, true};
         }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ArrowPlacement PlaceArrow(const Rect& target, Vector2 arrowSize, float reach, const Rect& view,
+                          const ArrowCovers& covers) {
+    for (const auto& what :
+         {std::initializer_list<const std::vector<Rect>*>{&covers.texts, &covers.buttons, &covers.pictures},
+          {&covers.texts, &covers.buttons},
+          {&covers.texts}}) {
+        if (const auto place = FirstClear(target, arrowSize, reach, view, what)) return *place;
     }
     const Side& above = kSides[0];
     const bool fitsAbove = Inside(Body(target.At(ShareOf(Align::Top)), above, arrowSize, reach), view);

@@ -1,7 +1,7 @@
 // Where the tutorial's arrow stands so that it points at its target and hides nothing that the player must read.
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "engine/ui/Rect.h"
 #include "foundation/Common.h"
@@ -17,9 +17,17 @@ struct ArrowPlacement {
     bool clear = false;
 };
 
+// What the arrow had better leave in view, from what matters most.
+struct ArrowCovers {
+    std::vector<Rect> texts;
+    std::vector<Rect> buttons;
+    std::vector<Rect> pictures;
+};
+
 // `target` and every rectangle are in one space with +y up; `reach` is how far the arrow bobs away from its tip. The
 // arrow points down from above where it can, else up from below, else in from a side; along each edge it slides from
-// the middle towards the ends. With no clear place it keeps to the old rule: above when it fits in the view, below when
-// not.
+// the middle towards the ends. It covers no text where it can help it, no other button where it has the room, and no
+// picture where it has more. With no clear place it points down from above when that fits in the view, and up from
+// below when not.
 ArrowPlacement PlaceArrow(const Rect& target, Vector2 arrowSize, float reach, const Rect& view,
-                          std::span<const Rect> texts);
+                          const ArrowCovers& covers);

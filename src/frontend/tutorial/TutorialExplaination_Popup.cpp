@@ -23,6 +23,8 @@ constexpr float kSecondsPerStep = 0.03F;
 constexpr float kBobHeight = 16;
 constexpr float kBobSpeed = 48;
 constexpr float kFrameMargin = 8;
+// Of the view's area: a sprite larger than this is a backdrop or a panel, which the arrow may cover.
+constexpr float kLargestPicture = 0.02F;
 
 void LetTapsReachBoard(bool reach) {
     if (Zarn_GMUI::S) Zarn_GMUI::S->_3dObjectInteractable = reach;
@@ -43,25 +45,42 @@ bool IsWithin(const SceneObject* object, const Ref<SceneObject>& root) {
     return false;
 }
 
-// In interface units, what the arrow must leave readable: the letters of every label on the screen but the window's
-// own, and the window.
-std::vector<Rect> TextsToKeepClear(const Ref<SceneObject>& popup, const Ref<SceneObject>& window) {
-    std::vector<Rect> texts;
+Rect InUnits(const Rect& pixels) {
+    return {Ui::ToUnits(pixels.min), Ui::ToUnits(pixels.max)};
+}
+
+// In interface units, what the arrow should leave in view: the letters of every label on the screen and the window,
+// every button and every picture but those of the explanation and those that hold the target. Backdrops and panels that
+// span much of the view are no pictures.
+ArrowCovers WhatToLeaveInView(const Ref<SceneObject>& popup, const Ref<SceneObject>& window, const Rect& target) {
+    const Vector2 view = Ui::ViewSize();
+    const auto isPicture = [&](const Rect& rect) {
+        return !rect.Contains(target.Center()) && rect.Size().x * rect.Size().y < view.x * view.y * kLargestPicture;
+    };
+    ArrowCovers covers;
     for (const Shown& shown : Layout::AllShown()) {
+        const Placement& placement = shown.placement;
         for (Widget* widget : shown.widgets) {
+            if (IsWithin(widget->sceneObject.Get(), popup)) continue;
+            if (dynamic_cast<const Sprite*>(widget)) {
+                const Rect seen = InUnits(placement.toScreen.Around(placement.rect).Within(placement.clip));
+                if (!seen.IsEmpty() && isPicture(seen)) covers.pictures.push_back(seen);
+            }
             const auto* label = dynamic_cast<const Label*>(widget);
-            if (!label || IsWithin(label->sceneObject.Get(), popup)) continue;
+            if (!label) continue;
             const Rect share = label->TextShare();
             if (share.IsEmpty()) continue;
-            const Rect letters = shown.placement.rect;
-            const Rect pixels = shown.placement.toScreen.Around({letters.At(share.min), letters.At(share.max)});
-            const Rect seen = pixels.Within(shown.placement.clip);
-            if (!seen.IsEmpty()) texts.push_back({Ui::ToUnits(seen.min), Ui::ToUnits(seen.max)});
+            const Rect seen = placement.toScreen.Around({placement.rect.At(share.min), placement.rect.At(share.max)})
+                                  .Within(placement.clip);
+            if (!seen.IsEmpty()) covers.texts.push_back(InUnits(seen));
         }
+        const auto* button = dynamic_cast<const Button*>(shown.touchable);
+        if (!button || IsWithin(button->sceneObject.Get(), popup)) continue;
+        const Rect seen = placement.toScreen.Around(placement.area).Within(placement.clip);
+        if (!seen.IsEmpty() && !InUnits(seen).Contains(target.Center())) covers.buttons.push_back(InUnits(seen));
     }
-    const Rect frame = Ui::ScreenRect(window);
-    texts.push_back({Ui::ToUnits(frame.min), Ui::ToUnits(frame.max)});
-    return texts;
+    covers.texts.push_back(InUnits(Ui::ScreenRect(window)));
+    return covers;
 }
 
 }  // namespace
@@ -119,9 +138,8 @@ void TutorialExplaination_Popup::PointAt(const Rect& target) const {
     frame->Get<Sprite>()->SetSize(target.Size());
 
     const Vector2 view = Ui::ViewSize() / 2.0F;
-    const std::vector<Rect> texts = TextsToKeepClear(sceneObject, bgSprite->sceneObject);
-    const ArrowPlacement place =
-        PlaceArrow(target, spriteAnimation->Get<Widget>()->Size(), kBobHeight, {-view, view}, texts);
+    const ArrowPlacement place = PlaceArrow(target, spriteAnimation->Get<Widget>()->Size(), kBobHeight, {-view, view},
+                                            WhatToLeaveInView(sceneObject, bgSprite->sceneObject, target));
     const float bob = PingPong(Time::Seconds() * kBobSpeed, kBobHeight);
     spriteAnimation->SetLocalPosition({place.tip + place.away * bob, 0});
     spriteAnimation->SetLocalRotation(Euler(0, 0, place.degrees));
