@@ -66,4 +66,20 @@ TEST_F(CommandTest, ItRunsFromAnyFolderLogsToAFileAndEndsCleanlyWhenTold) {
     EXPECT_EQ(output, "");
 }
 
+TEST_F(CommandTest, AnInstalledGameFindsItsContentFromAnyFolder) {
+    const std::string prefix = home.Path() + "/prefix";
+    ASSERT_EQ(Run(fmt::format("'{}' --install '{}' --prefix '{}'", ZARN_CMAKE, ZARN_BUILD_DIR, prefix)), 0) << output;
+    for (const char* file :
+         {"bin/zarn-server", "share/applications/zarn.desktop", "share/icons/hicolor/512x512/apps/zarn.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(prefix + "/" + file)) << file;
+    }
+
+    // The texts are built from the sources, so that they load shows that both halves of the content were installed.
+    const std::string script = home.Write("run", "cd / && " + prefix + R"(/bin/zarn --size 640x360 & game=$!
+        cd ~ && until grep -qs 'dictionary contains' .local/state/zarn/zarn.log || ! kill -0 $game; do sleep 0.05; done
+        kill $game; wait $game)");
+    EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen timeout 60 sh " + script), 0) << output;
+    EXPECT_EQ(output, "");
+}
+
 }  // namespace
