@@ -66,7 +66,7 @@ int Play(Flags flags) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Flags flags;
     flags.engine.language = DesktopLanguage();
     CLI::App app("A turn-based robot battle board game.", "zarn");
@@ -76,4 +76,6 @@ int main(int argc, char** argv) {
         ->type_name("HOST[:PORT]");
     app.add_option("--data-dir", flags.engine.dataFolder, "Keep settings, account and log here")->type_name("DIR");
     return Startup::RunCommand(app, argc, argv, [&] { return Play(flags); });
+} catch (const std::exception& error) {
+    return Startup::Failure("zarn", error);
 }

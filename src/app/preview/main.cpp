@@ -135,7 +135,7 @@ int Preview(Flags flags) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Flags flags;
     CLI::App app("Saves a picture of scenes, templates and models.", "zarn-preview");
     app.add_option("address", flags.addresses, "What to build, such as scenes/Rome or models/props/Coin.glb")
@@ -152,4 +152,6 @@ int main(int argc, char** argv) {
     app.add_option("--content", flags.extraRoots, "A further content folder")->type_name("DIR");
     app.add_option("--time", flags.timedFrames, "Then draw this many frames and print how long they take");
     return Startup::RunCommand(app, argc, argv, [&] { return Preview(flags); });
+} catch (const std::exception& error) {
+    return Startup::Failure("zarn-preview", error);
 }

@@ -46,7 +46,7 @@ void ServeUntilSignalled(const TcpServer::Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string listen = fmt::format("127.0.0.1:{}", SocketInfo::Port);
     std::string databaseFile = "zarn-server.db";
     std::string settingsFile = DefaultSettingsFile();
@@ -62,13 +62,11 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     Log::SetLevel(isQuiet ? Log::Level::Warning : Log::Level::Info);
-    try {
-        TcpServer::Options options{Settings::Load(settingsFile, overrides), databaseFile};
-        ParseListen(listen, options);
-        ServeUntilSignalled(options);
-    } catch (const std::exception& error) {
-        std::cerr << "zarn-server: " << error.what() << '\n';
-        return 1;
-    }
+    TcpServer::Options options{Settings::Load(settingsFile, overrides), databaseFile};
+    ParseListen(listen, options);
+    ServeUntilSignalled(options);
     return 0;
+} catch (const std::exception& error) {
+    std::cerr << "zarn-server: " << error.what() << '\n';
+    return 1;
 }

@@ -87,9 +87,13 @@ int RunCommand(CLI::App& app, int argc, char** argv, const std::function<int()>&
         fmt::print(stderr, "{}: {} (see --help)\n", app.get_name(), error.what());
         return kUsageError;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", app.get_name(), error.what());
-        return EXIT_FAILURE;
+        return Failure(app.get_name().c_str(), error);
     }
+}
+
+int Failure(const char* program, const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", program, error.what());
+    return EXIT_FAILURE;
 }
 
 void BeginGame(const std::optional<std::string>& server) {
