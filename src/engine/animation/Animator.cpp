@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
+
 #include "engine/animation/Rig.h"
 #include "engine/content/Description.h"
 #include "engine/graphics/Model.h"

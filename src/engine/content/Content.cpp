@@ -154,7 +154,7 @@ void Content::Release(Ref<Asset> asset) {
 }
 
 Loading<SceneObject> Content::InstantiateAsync(std::string address) {
-    const auto loading = Loading<SceneObject>::Begin();
+    auto loading = Loading<SceneObject>::Begin();
     detail::InNextFrame([loading, address = std::move(address)] {
         Instance instance;
         Guarded("instantiate", [&] {

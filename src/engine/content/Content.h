@@ -116,7 +116,7 @@ Ref<T> LoadResource(std::string_view path) {
 // result.
 template <class T>
 Loading<T> LoadAsync(std::string address) {
-    const auto loading = Loading<T>::Begin();
+    auto loading = Loading<T>::Begin();
     detail::InNextFrame([loading, address = std::move(address)] {
         Ref<T> asset;
         Guarded("load", [&] { asset = detail::Load<T>(address, detail::Hold::Counted); });
@@ -127,7 +127,7 @@ Loading<T> LoadAsync(std::string address) {
 
 template <class T>
 Pending<std::vector<Ref<T>>> LoadAllAsync(std::string labelOrAddress) {
-    const auto loading = Pending<std::vector<Ref<T>>>::Begin();
+    auto loading = Pending<std::vector<Ref<T>>>::Begin();
     detail::InNextFrame([loading, key = std::move(labelOrAddress)] {
         std::vector<Ref<T>> assets;
         for (const std::string& address : AddressesOf(key)) {

@@ -1,5 +1,7 @@
 #include "engine/graphics/ParticleSystem.h"
 
+#include <algorithm>
+
 #include <glm/gtc/constants.hpp>
 
 #include "engine/content/Description.h"

@@ -1,5 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/content/Description.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Model.h"

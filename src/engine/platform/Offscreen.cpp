@@ -5,6 +5,8 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 #include "engine/graphics/gl/Painter.h"

@@ -112,6 +112,7 @@ void RoutineScheduler::RunNewest() {
 
 void RoutineScheduler::Resume(detail::ResumePoint point) {
     // By index: a routine may start more.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = runs.size(); i < count; ++i) {
         detail::RoutineRun& run = *runs[i];
         if (!run.stopped && run.point == point && run.dueFrame <= Time::Frame()) run.Advance();

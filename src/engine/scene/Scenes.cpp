@@ -98,6 +98,7 @@ std::vector<Ref<SceneObject>> Scenes::FindAllTagged(std::string_view tag, Inacti
 
 void Scenes::detail::ActivateReadyScenes() {
     // By index: a scene that wakes may ask for another.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = loads.size(); i < count; ++i) {
         SceneLoad::State& load = *loads[i];
         const Ref<Template> scene = load.scene.Get();

@@ -177,6 +177,7 @@ void World::CancelCalls(Component& owner) {
 
 void World::RunDueCalls() {
     // By index: a call may add more.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = state.delayedCalls.size(); i < count; ++i) {
         DelayedCall& delayed = state.delayedCalls[i];
         if (!delayed.owner || delayed.dueFrame > Time::Frame()) continue;

@@ -141,7 +141,7 @@ private:
         if (key.outline) Fatten(glyph, std::max(kFixedOne, size / kOutlineShare));
         FT_Vector shift{key.shift * kFixedOne / kSubpixels, 0};
         const bool drawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &shift, /*destroy=*/1) == 0;
-        const Glyph stored = drawn ? Store(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : Glyph{};
+        Glyph stored = drawn ? Store(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : Glyph{};
         FT_Done_Glyph(glyph);
         return stored;
     }

@@ -31,7 +31,8 @@ struct GlyphKey {
     int size;
     int shift;
 
-    auto operator<=>(const GlyphKey&) const = default;
+    // clang-tidy 14 takes the 0 that a defaulted comparison compares with for a null pointer.
+    auto operator<=>(const GlyphKey&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 struct Glyph {

@@ -118,6 +118,7 @@ std::vector<std::string> Label::Flaws() const {
     for (const Letter& letter : ReadLetters(text_, literal)) {
         if (letter.character != '\n' && !Fonts::Has(letter.character, bold)) missing.insert(letter.character);
     }
+    flaws.reserve(missing.size());
     for (const char32_t character : missing) {
         flaws.push_back(fmt::format("no font has U+{:04X} in \"{}\"", static_cast<std::uint32_t>(character), text_));
     }

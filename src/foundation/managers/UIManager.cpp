@@ -38,7 +38,7 @@ Ref<SceneObject> UIManager::PopupRoot() {
 
 // `place` gets an empty object when the load has failed.
 Loading<Component> UIManager::Load(const std::string& key, std::function<Ref<Component>(Ref<SceneObject>)> place) {
-    const auto loading = Loading<Component>::Begin();
+    auto loading = Loading<Component>::Begin();
     Managers::Resource().InstantiateAsync(key, this,
                                           [this, loading, place, askedAt = clearCount_](Ref<SceneObject> go) {
                                               Ref<Component> placed;

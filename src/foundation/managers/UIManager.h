@@ -114,7 +114,7 @@ private:
     template <class T>
     Loading<T> As(const Loading<Component>& loading) {
         if (!loading.IsValid()) return {};
-        const auto typed = Loading<T>::Begin();
+        auto typed = Loading<T>::Begin();
         loading.Then(this, [typed](Ref<Component> component) { typed.Complete(component.As<T>()); });
         return typed;
     }

@@ -1,5 +1,7 @@
 #include "engine/graphics/gl/Painter.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 #include <malloc.h>
 #include <stb_image_write.h>
