@@ -1,5 +1,7 @@
 #include "network/IOBuffer.h"
 
+#include <algorithm>
+
 #include "wire/ExClass.h"
 
 IOBuffer::Buffer& IOBuffer::Dequeue() {

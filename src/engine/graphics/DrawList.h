@@ -32,8 +32,10 @@ public:
     void Close();
 
 private:
+    // clang-tidy 14 finds a throw in std::variant's assignment, which these alternatives, all of plain data, never
+    // reach.
     template <class Draw>
-    struct Sorted {
+    struct Sorted {  // NOLINT(bugprone-exception-escape)
         int order;
         float distance;
         Draw draw;

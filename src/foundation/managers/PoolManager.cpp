@@ -1,5 +1,7 @@
 #include "foundation/managers/PoolManager.h"
 
+#include <algorithm>
+
 #include "engine/content/Description.h"
 
 REGISTER_TYPE(Poolable, Component);

@@ -1,5 +1,7 @@
 #include "foundation/managers/SceneManagerEx.h"
 
+#include <algorithm>
+
 #include "engine/content/Description.h"
 #include "foundation/managers/Managers.h"
 #include "frontend/popups/Fade_Popup.h"

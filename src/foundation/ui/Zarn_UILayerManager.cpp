@@ -1,5 +1,7 @@
 #include "foundation/ui/Zarn_UILayerManager.h"
 
+#include <algorithm>
+
 #include "engine/content/Description.h"
 #include "engine/ui/Panel.h"
 #include "foundation/util/SingleInstance.h"

@@ -72,8 +72,10 @@ void WithGamesServices(Ref<Component> owner, OnFailed onFailed) {
 }
 
 void WithPlatformAccount(Ref<Component> owner, OnFailed onFailed) {
-    PlatformAccounts()->Login(
-        owner, [owner, onFailed](const PlatformAccountClient::UserId& result) { OnLogin(owner, onFailed, result); });
+    PlatformAccounts()->Login(owner,
+                              [owner, onFailed = std::move(onFailed)](const PlatformAccountClient::UserId& result) {
+                                  OnLogin(owner, onFailed, result);
+                              });
 }
 
 void WithStoredPlatformAccount(Ref<Component> owner, OnFailed onFailed) {
@@ -83,7 +85,8 @@ void WithStoredPlatformAccount(Ref<Component> owner, OnFailed onFailed) {
         return onFailed();
     }
     Log::Info("Checking the stored platform account");
-    const auto onAnswer = [owner, onFailed, userId](const PlatformAccountClient::Credential& state) {
+    const auto onAnswer = [owner, onFailed = std::move(onFailed),
+                           userId](const PlatformAccountClient::Credential& state) {
         if (state.error || state.value != PlatformAccountClient::CredentialState::Authorized) {
             Log::Info("{}", state.error.value_or("NotFound or Revoked"));
             return onFailed();

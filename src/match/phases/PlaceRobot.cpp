@@ -150,6 +150,7 @@ void PlaceRobot::FilePlacement(int playerNumber, Ref<Zarn_Tile> tile) {
 Routine PlaceRobot::FlushPlaceRobotRequest(GameData& data) {
     co_await WaitUntil([] { return AreAllRequestsIn(); });
     // By index: the list may grow while a robot loads.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < data.placeRobotRequestDatas.size(); ++i) {
         const RobotPlaceData request = data.placeRobotRequestDatas[i];
         const Ref<Zarn_PlayerInfo> player = Zarn_PlayerManager::S->GetPlayerByPlayerNumber(request.playerNumber);

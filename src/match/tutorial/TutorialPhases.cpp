@@ -107,9 +107,10 @@ Routine TutorialSelectBehaviour::Action(GameData& data) {
     GoOn<TutorialSelectRange>(*this);
 }
 
+// The board stays open to taps, which the explanations control.
 void TutorialSelectRange::OnExitPhase(GameController& game) {
     RestoreView();
-    PhaseBase::OnExitPhase(game);
+    PhaseBase::OnExitPhase(game);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 Routine TutorialSelectRange::Action(GameData& data) {

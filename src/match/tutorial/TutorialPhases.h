@@ -20,9 +20,11 @@ private:
 // One start tile for each player. The computer players' robots arrive damaged.
 class TutorialPlaceRobot : public PlaceRobot {
 public:
-    // Whether taps reach the board is left to the explanations.
+    // Whether taps reach the board is left to the explanations, so PlaceRobot's own entry and exit are passed over.
+    // NOLINTBEGIN(bugprone-parent-virtual-call)
     void OnEnterPhase(GameController& game) override { PhaseBase::OnEnterPhase(game); }
     void OnExitPhase(GameController& game) override { PhaseBase::OnExitPhase(game); }
+    // NOLINTEND(bugprone-parent-virtual-call)
     void AutoRobotSetup(int playerNumber) override;
 
 protected:

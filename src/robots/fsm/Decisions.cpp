@@ -10,10 +10,10 @@
 #include "robots/modules/Zarn_ModuleCardExcutor.h"
 #include "robots/modules/Zarn_TimeBomb.h"
 
-#define DECISION(Name, test)                                                              \
-    class Name : public DecisionBase {                                                    \
-        bool Decision([[maybe_unused]] StateMachine& fsm) const override { return test; } \
-    };                                                                                    \
+#define DECISION(Name, test)                                                                \
+    class Name : public DecisionBase {                                                      \
+        bool Decision([[maybe_unused]] StateMachine& fsm) const override { return (test); } \
+    };                                                                                      \
     REGISTER_TYPE(Name, DecisionBase)
 
 namespace {
