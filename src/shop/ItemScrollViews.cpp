@@ -22,7 +22,7 @@ void ItemScrollView::Describe(Description<ItemScrollView>& type) {
 }
 
 template <class Cell>
-void ItemScrollView::LoadCells(std::size_t count, std::function<void()> done) {
+void ItemScrollView::LoadCells(std::size_t count, const std::function<void()>& done) {
     if (count == 0) done();
     for (std::size_t i = 0; i < count; ++i) {
         Managers::UI().MakeSubItemAsync<Cell>(grid->sceneObject).Then(this, [this, count, done](Ref<Cell> cell) {

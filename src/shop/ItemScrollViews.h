@@ -42,7 +42,7 @@ protected:
 
     // `done` runs when all have arrived; at once for none.
     template <class Cell>
-    void LoadCells(std::size_t count, std::function<void()> done);
+    void LoadCells(std::size_t count, const std::function<void()>& done);
     void LayOut(int width, int height, bool canDrag) const;
     // Two lines of cells, in a view that is wide enough for `widthInCells`.
     void LayOutPages(int count, int widthInCells) const;

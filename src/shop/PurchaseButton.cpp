@@ -1,5 +1,7 @@
 #include "shop/PurchaseButton.h"
 
+#include <algorithm>
+
 #include "engine/content/Description.h"
 #include "foundation/data/DBManager.h"
 #include "foundation/managers/Managers.h"

@@ -8,7 +8,7 @@ std::vector<Command::Entry>& Command::All() {
     return entries;
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Runs the real client with no window, and plays it by touch.", "zarn-autoplay");
     app.require_subcommand(1);
     Command* chosen = nullptr;
@@ -18,4 +18,6 @@ int main(int argc, char** argv) {
         flags->callback([&chosen, &entry] { chosen = entry.command.get(); });
     }
     return Startup::RunCommand(app, argc, argv, [&] { return chosen->Run(); });
+} catch (const std::exception& error) {
+    return Startup::Failure("zarn-autoplay", error);
 }

@@ -76,9 +76,12 @@ TEST_F(StorageTest, AKillWhileSavingLeavesAWholeFile) {
     ASSERT_TRUE(Settings::Save());
     for (int attempt = 1; attempt <= 10; ++attempt) {
         const pid_t writer = fork();
-        for (int count = 0; writer == 0; ++count) {
-            Settings::SetInt("count", count);
-            Settings::Save();
+        if (writer == 0) {
+            // Saves until it is killed.
+            for (int count = 0;; ++count) {
+                Settings::SetInt("count", count);
+                Settings::Save();
+            }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(3 * attempt));
         kill(writer, SIGKILL);

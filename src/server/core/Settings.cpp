@@ -51,7 +51,7 @@ int OptionalNumber(const Json& object, const char* key, int fallback) {
 }
 
 std::vector<int> Tiles(const Json& list) {
-    const std::vector<int> tiles = list;
+    std::vector<int> tiles = list;
     Require(!tiles.empty(), "a list of tiles is empty");
     for (int tile : tiles) Require(tile > 0 && tile < MapTiles::kTileCount, fmt::format("there is no tile {}", tile));
     return tiles;

@@ -5,10 +5,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <list>
-#include <ranges>
+#include <sstream>
 
 #include "app/startup/Startup.h"
 #include "autoplay/party/Line.h"
@@ -193,13 +194,15 @@ private:
             case Count: ++result_.counts[text]; break;
             case Cut:
             case CutUnnoticed: place.line->Cut(frames, request.kind == Cut); break;
-            case KillServer:
+            case KillServer: {
                 StopServer();
                 serverStart_ = clock_.frames + frames;
-                for (const auto line : std::views::split(text, '\n')) {
-                    if (!line.empty()) serverSettings_.emplace_back(line.begin(), line.end());
+                std::istringstream lines(text);
+                for (std::string line; std::getline(lines, line);) {
+                    if (!line.empty()) serverSettings_.push_back(line);
                 }
                 break;
+            }
             case Inject: place.line->Inject(Bytes(text.begin(), text.end())); break;
             case Failure: Fail(text); break;
         }

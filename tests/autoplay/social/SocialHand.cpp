@@ -81,7 +81,7 @@ void SocialHand::ExpectSeats(const Texts& seats) {
         for (int seat = 1; seat <= CustomRoomManagement::kSeats; ++seat) {
             const std::string nickname = hand_.Read(fmt::format("CustomRoom_Popup/NickName_Label{}", seat));
             const std::string state = hand_.Read(fmt::format("CustomRoom_Popup/State_Label{}", seat));
-            shown.push_back(nickname == "-" ? nickname : nickname + " " + state);
+            shown.push_back(nickname == "-" ? nickname : fmt::format("{} {}", nickname, state));
         }
         return shown;
     });
