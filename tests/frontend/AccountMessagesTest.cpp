@@ -7,7 +7,7 @@ using AccountMessagesTest = GameTest;
 
 TEST_F(AccountMessagesTest, EachCounterReachesItsAchievements) {
     const auto deliverCounters = [this]<int... kPositions>(std::integer_sequence<int, kPositions...>) {
-        Deliver(EPacketType::UserNormalAchConditionStatePacket, (100 + kPositions)...);
+        this->Deliver(EPacketType::UserNormalAchConditionStatePacket, (100 + kPositions)...);
     };
     deliverCounters(std::make_integer_sequence<int, 31>());
 

@@ -61,7 +61,7 @@ protected:
     }
 
     std::string Dismiss() {
-        const std::string sentence = hand.Read("Notice_Label");
+        std::string sentence = hand.Read("Notice_Label");
         hand.Tap("Confirm_Button");
         Step();
         return sentence;

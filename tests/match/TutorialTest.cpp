@@ -136,7 +136,7 @@ TEST_F(TutorialTest, AnExplanationWaitsForTheBanner) {
     Begin("Zarn");
     PlayUntilChoice(1);
     hand.Tap("Move");
-    PlayUntil([this] { return Data().round == 2 && IsBannerUp(); });
+    PlayUntil([] { return Data().round == 2 && IsBannerUp(); });
 
     bool hasOverlapped = false;
     ASSERT_TRUE(StepUntil([&] {
@@ -167,7 +167,7 @@ protected:
     std::string FinishLine() {
         hand.Tap("Next_Btn");
         Step(5);
-        const std::string line = hand.Read("Line");
+        std::string line = hand.Read("Line");
         hand.Tap("Next_Btn");
         return line;
     }

@@ -26,7 +26,7 @@ public:
     // Skips other frames. Nothing once the server has closed the connection.
     std::optional<Bytes> Await(int type) {
         for (;;) {
-            while (const auto frame = splitter_.Next()) {
+            while (auto frame = splitter_.Next()) {
                 if (TypeOf(*frame) == type) return frame;
             }
             std::array<std::uint8_t, 4096> received{};

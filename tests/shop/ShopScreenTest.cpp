@@ -76,7 +76,7 @@ TEST_F(ShopScreenTest, OpensOnTheRequestedTab) {
 
 TEST_F(ShopScreenTest, TheBackKeyDoesNothingWhileTheShopIsBuilt) {
     Managers::Scene().LoadScene(Define::Scene::Shop);
-    ASSERT_TRUE(StepUntil([] { return ShopScene_UI::Current() ? true : false; }));
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(ShopScene_UI::Current()); }));
     ASSERT_FALSE(Scenes::FindFirst<ShopScene>()->IsDone());
     hand.PressBack();
     EXPECT_FALSE(ShopScene_UI::Current()->isClosing);

@@ -23,7 +23,7 @@ private:
     void DeleteAccount(Session& session, FrameReader& frame);
 
     void Attach(Session& session, AccountId account);
-    void Welcome(Session& session, AccountId account, const DateTime& clientTime, EPacketType answer);
+    void Welcome(Session& session, AccountId id, const DateTime& clientTime, EPacketType answer);
 
     Context& context_;
     Matches& matches_;
