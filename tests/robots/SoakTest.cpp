@@ -87,7 +87,7 @@ private:
             if (HasFloor(tile) && std::ranges::count(free, tile) == 0) free.push_back(tile);
         }
         std::vector<int> players{1, 2, 3, 4};
-        std::ranges::rotate(players, players.begin() + random_.Range(0, 4));
+        std::rotate(players.begin(), players.begin() + random_.Range(0, 4), players.end());
         if (OneIn(2)) std::swap(players[1], players[2]);
         const int robots = std::min(static_cast<int>(free.size()), Zarn_PlayerManager::kSeats);
         for (int i = 0; i < robots; ++i) {

@@ -1,5 +1,7 @@
 #include "foundation/managers/UIManager.h"
 
+#include <algorithm>
+
 #include "engine/ui/Panel.h"
 #include "foundation/managers/Managers.h"
 

@@ -10,11 +10,14 @@
 #include "robots/modules/Zarn_ModuleCardExcutor.h"
 #include "robots/modules/Zarn_TimeBomb.h"
 
+// The name cannot take parentheses, being a class's.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define DECISION(Name, test)                                                                \
     class Name : public DecisionBase {                                                      \
         bool Decision([[maybe_unused]] StateMachine& fsm) const override { return (test); } \
     };                                                                                      \
     REGISTER_TYPE(Name, DecisionBase)
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace {
 
