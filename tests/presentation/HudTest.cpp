@@ -95,6 +95,11 @@ TEST_F(HudTest, FeedLinesComeInTurnWithNicknamesAsWrittenAndGo) {
     EXPECT_TRUE(Hud()->msg2dPanel->Children().empty());
 }
 
+TEST_F(HudTest, ThePlacementHintGoesWithThePlacement) {
+    Step();
+    EXPECT_THAT(Hand::Texts(), Not(Contains(Localized("GuideMSG_RobotSetup"))));
+}
+
 TEST_F(HudTest, ANewGuideTextOutlastsTheFadeOfTheOldOne) {
     Hud()->guidePanel->ShowGuideTextMSG(GuideMSGType::RobotSetup, true);
     Wait(2.5F);

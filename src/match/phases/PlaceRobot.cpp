@@ -42,6 +42,7 @@ void PlaceRobot::OnEnterPhase(GameController& game) {
 void PlaceRobot::OnExitPhase(GameController& game) {
     Zarn_GMUI::S->_3dObjectInteractable = false;
     Playfield::StopBlinking(LocalPlayer()->startingTiles);
+    WithdrawGuide();
     PhaseBase::OnExitPhase(game);
 }
 
@@ -131,6 +132,11 @@ void PlaceRobot::ShowGuide() {
     const GuideMSGType guide =
         LocalPlayer()->playerRobot ? GuideMSGType::WaitPlaceOtherPlayerRobot : GuideMSGType::RobotSetup;
     Zarn_GMUI::S->guidePanel->ShowGuideTextMSG(guide, true);
+}
+
+void PlaceRobot::WithdrawGuide() {
+    Zarn_GMUI::S->guidePanel->HideGuideText(GuideMSGType::RobotSetup);
+    Zarn_GMUI::S->guidePanel->HideGuideText(GuideMSGType::WaitPlaceOtherPlayerRobot);
 }
 
 void PlaceRobot::RestoreLocalView() {

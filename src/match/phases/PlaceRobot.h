@@ -29,6 +29,8 @@ protected:
 
     // Says who is being waited for, unless all robots are on the board.
     static void ShowGuide();
+    // The next phase has guidance of its own, which a placement hint that went on fading would contradict.
+    static void WithdrawGuide();
     // Undoes the grey picture and the view that the local robot's destruction left behind.
     static void RestoreLocalView();
     // Only a player's first placement counts.

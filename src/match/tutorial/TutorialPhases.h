@@ -23,7 +23,10 @@ public:
     // Whether taps reach the board is left to the explanations, so PlaceRobot's own entry and exit are passed over.
     // NOLINTBEGIN(bugprone-parent-virtual-call)
     void OnEnterPhase(GameController& game) override { PhaseBase::OnEnterPhase(game); }
-    void OnExitPhase(GameController& game) override { PhaseBase::OnExitPhase(game); }
+    void OnExitPhase(GameController& game) override {
+        WithdrawGuide();
+        PhaseBase::OnExitPhase(game);
+    }
     // NOLINTEND(bugprone-parent-virtual-call)
     void AutoRobotSetup(int playerNumber) override;
 

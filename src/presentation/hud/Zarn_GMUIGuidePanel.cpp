@@ -20,12 +20,17 @@ void Zarn_GMUIGuidePanel::Describe(Description<Zarn_GMUIGuidePanel>& type) {
 void Zarn_GMUIGuidePanel::ShowGuideTextMSG(GuideMSGType msgType, bool isNeedFadeOut) {
     if (GameController::PhaseType() == Define::Phase::GameOver) return;
     SetTextShown(true);
+    shown_ = msgType;
     guideText->SetText(Localized("GuideMSG_" + EnumName(msgType)));
     if (isNeedFadeOut) fade_ = StartRoutine(FadeOutText());
 }
 
 void Zarn_GMUIGuidePanel::HideGuideText() {
     SetTextShown(false);
+}
+
+void Zarn_GMUIGuidePanel::HideGuideText(GuideMSGType msgType) {
+    if (shown_ == msgType) HideGuideText();
 }
 
 void Zarn_GMUIGuidePanel::ShowSpriteAnimationMSG(GuideMSGType msgType, bool isNeedFadeOut) {

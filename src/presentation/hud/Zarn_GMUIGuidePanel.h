@@ -23,6 +23,8 @@ public:
     // Replaces the text before it, and that one's fade.
     void ShowGuideTextMSG(GuideMSGType msgType, bool isNeedFadeOut);
     void HideGuideText();
+    // Hides the text only while it is still this one, so that a later message stays.
+    void HideGuideText(GuideMSGType msgType);
     // Without the fade, a banner stays until the scene ends. A banner still showing makes way for the new one, so that
     // the last round's banner never shows through the victory.
     void ShowSpriteAnimationMSG(GuideMSGType msgType, bool isNeedFadeOut);
@@ -33,5 +35,6 @@ private:
     Routine FadeOutText();
 
     RoutineHandle fade_;
+    GuideMSGType shown_ = GuideMSGType::RobotSetup;
     Ref<SceneObject> banner_;
 };
