@@ -101,7 +101,7 @@ void Zarn_Tile::SetBlinkOption(BlinkType blinkType, float duration) {
 }
 
 void Zarn_Tile::SetDefaultBlinkOption() {
-    blinkColor = kGreen;
+    blinkColor = Palette::kGreen;
     tileBlinkType = BlinkType::None;
     blinkDuration = 1;
     blinkYieldTime = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Common.h"
+#include "foundation/ui/Palette.h"
 #include "wire/GameTypes.h"
 
 namespace engine {
@@ -55,8 +56,8 @@ public:
 
     static void Describe(Description<Zarn_Tile>& type);
 
-    static constexpr Color damageColor = kRed;
-    static constexpr Color tacticColor{1, 0.753F, 0, 1};
+    static constexpr Color damageColor = Palette::kRed;
+    static constexpr Color tacticColor = Palette::kYellow;
 
     int tileIndex = 0;
     TilePosInArena tilePosInArray;
@@ -82,7 +83,7 @@ public:
     Ref<ParticleSystem> responseParticle;
     float voltageOffsetSpeed = 3;
     float blinkDuration = 1;
-    Color blinkColor = kGreen;
+    Color blinkColor = Palette::kGreen;
     std::vector<Color> defaultColors;
     ArenaSection arenaSection = ArenaSection::None;
     BlinkType tileBlinkType = BlinkType::None;

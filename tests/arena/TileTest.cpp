@@ -1,6 +1,8 @@
 // Tiles, their items and the hazards, inside a training match.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "arena/Zarn_PrefabFactory.h"
 #include "arena/Zarn_RandomBox.h"
 #include "arena/hazards/Zarn_Ballista.h"
@@ -97,7 +99,12 @@ TEST_F(TileTest, AWarningOutranksOtherBlinksUntilItIsReset) {
     tile->SetBlinkOption(BlinkType::Attack, 0.5F);
     tile->SetBlinkOption(BlinkType::Tactic, 1);
     tile->SetBlinkOn(true);
-    EXPECT_TRUE(StepUntil([&] { return tile->rend->IsRunning() && tile->rend->MainMaterial().color.g < 0.1F; }, 1));
+    const auto isRed = [&] {
+        const Color& color = tile->rend->MainMaterial().color;
+        return std::abs(color.g - Zarn_Tile::damageColor.g) < 0.05F &&
+               std::abs(color.b - Zarn_Tile::damageColor.b) < 0.05F;
+    };
+    EXPECT_TRUE(StepUntil([&] { return tile->rend->IsRunning() && isRed(); }, 1));
 
     tile->SetBlinkOn(false);
     tile->SetDefaultBlinkOption();

@@ -3,6 +3,7 @@
 #include "arena/camera/CameraMovement.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/options/LocalSettings.h"
+#include "foundation/ui/Palette.h"
 #include "game/MatchTest.h"
 #include "match/Playfield.h"
 #include "match/Zarn_GamePlayData.h"
@@ -129,7 +130,8 @@ TEST_F(TrainingTest, TheTouchedTileGivesDirectionAndRange) {
     Stand(1, 40);
     Aim(BehaviourType::Attack);
     Tile(60)->OnTouch();
-    EXPECT_THAT(TilesWhere([](const Zarn_Tile& tile) { return tile.blinkColor == kRed; }), ElementsAre(50, 60));
+    EXPECT_THAT(TilesWhere([](const Zarn_Tile& tile) { return tile.blinkColor == Palette::kRed; }),
+                ElementsAre(50, 60));
 
     Tile(59)->OnTouchEnd();
     Step(60);

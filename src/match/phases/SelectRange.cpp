@@ -3,6 +3,7 @@
 #include "arena/Zarn_ArenaSetter.h"
 #include "arena/camera/CameraMovement.h"
 #include "foundation/options/MatchMode.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/util/Zarn_Utils.h"
 #include "match/GameController.h"
 #include "match/MatchSteps.h"
@@ -62,19 +63,19 @@ void SelectRange::OnExitPhase(GameController& game) {
 }
 
 void SelectRange::OnTouchTileBegin(Ref<Zarn_Tile> tile) {
-    if (tile->blinkOn) Tint(Playfield::Tiles(), kGreen);
+    if (tile->blinkOn) Tint(Playfield::Tiles(), Palette::kGreen);
 }
 
 void SelectRange::OnTouchTile(Ref<Zarn_Tile> tile) {
     if (!tile->blinkOn) return;
-    Tint(Playfield::Tiles(), kGreen);
+    Tint(Playfield::Tiles(), Palette::kGreen);
     Tint(Zarn_ArenaSetter::S->GetTiles(LocalPlayer()->GetRobot()->Tile(), tile),
-         ChosenBehaviour() == BehaviourType::Move ? kBlue : kRed);
+         ChosenBehaviour() == BehaviourType::Move ? Palette::kBlue : Palette::kRed);
 }
 
 void SelectRange::OnTouchTileEnd(Ref<Zarn_Tile> tile) {
     if (!tile->blinkOn) {
-        Tint(Playfield::Tiles(), kGreen);
+        Tint(Playfield::Tiles(), Palette::kGreen);
     } else if (Zarn_PlayerManager::S->isCanGetPlayerKey(LocalPlayer()->playerNumber)) {
         SelectRangeDoneCallback(tile);
     }

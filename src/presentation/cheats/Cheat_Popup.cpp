@@ -4,6 +4,7 @@
 #include "engine/content/Description.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/util/Zarn_Utils.h"
 #include "match/GameController.h"
 #include "match/Zarn_PlayerInfo.h"
@@ -143,7 +144,7 @@ Ref<Button> Cheat_Popup::GetButtonByCardType(Card card) const {
 void Cheat_Popup::OnClickPlayerSelectBtn(int playerNumber) {
     curSelectedPlayer = Zarn_PlayerManager::S->GetPlayerByPlayerNumber(playerNumber);
     for (int seat = 0; seat < std::ssize(playerBtns); ++seat) {
-        playerBtns[seat]->GetSprite()->SetColor(seat + 1 == playerNumber ? kGreen : kWhite);
+        playerBtns[seat]->GetSprite()->SetColor(seat + 1 == playerNumber ? Palette::kGreen : kWhite);
     }
     const bool isComputer = curSelectedPlayer && curSelectedPlayer->IsComputer();
     for (const Cheats::CardButton& button : Cheats::CardButtons()) {
