@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "arena/Zarn_ArenaSetter.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Ui.h"
 #include "foundation/options/LocalSettings.h"
 #include "game/MatchTest.h"
 #include "match/Zarn_PlayerInfo.h"
+#include "presentation/hud/TagLayout.h"
 #include "presentation/hud/Zarn_3dUIMsg.h"
 #include "presentation/hud/Zarn_GMUI.h"
 #include "presentation/hud/Zarn_GMUIGuidePanel.h"
@@ -98,6 +101,57 @@ TEST_F(HudTest, FeedLinesComeInTurnWithNicknamesAsWrittenAndGo) {
 TEST_F(HudTest, ThePlacementHintGoesWithThePlacement) {
     Step();
     EXPECT_THAT(Hand::Texts(), Not(Contains(Localized("GuideMSG_RobotSetup"))));
+}
+
+// In window pixels: the hit points, the place in the turn order and the name or the local player's mark.
+Rect TagOf(const Zarn_RobotPanel& panel) {
+    const Ref<SceneObject> name = panel.ownMark->IsActive() ? panel.ownMark : panel.IDLabel->sceneObject;
+    return Ui::ScreenRect(panel.hpSprites.front()->sceneObject->Parent())
+        .Joined(Ui::ScreenRect(panel.orderNumberLabel->sceneObject->Parent()))
+        .Joined(Ui::ScreenRect(name));
+}
+
+TEST_F(HudTest, TheTagsOfRobotsCloseTogetherNeitherCoverEachOtherNorLeaveTheirRobots) {
+    const int tiles[]{40, 41, 49, 50};
+    for (int player = 1; player <= 4; ++player) Stand(player, tiles[player - 1]);
+    Wait(1);
+    int raised = 0;
+    for (int player = 1; player <= 4; ++player) {
+        const Zarn_RobotPanel& panel = *Robot(player)->panel;
+        const Rect tag = TagOf(panel);
+        for (int other = player + 1; other <= 4; ++other) {
+            EXPECT_TRUE(tag.Within(TagOf(*Robot(other)->panel)).IsEmpty()) << player << " covers " << other;
+        }
+        const Vector2 robot = Ui::ScreenRect(panel.sceneObject).min;
+        EXPECT_LT(std::abs(tag.Center().x - robot.x), tag.Size().x / 2) << "the tag of " << player << " went sideways";
+        raised += panel.stem->sceneObject->IsActive() ? 1 : 0;
+    }
+    EXPECT_GT(raised, 0);
+}
+
+TEST(TagLayoutTest, RaisesOnlyTheTagsBehindThatWouldCoverOthers) {
+    const auto at = [](float x, float y) { return Rect{{x - 50, y - 30}, {x + 50, y + 30}}; };
+    const struct {
+        const char* what;
+        std::vector<Rect> tags;
+        std::vector<float> lifts;
+    } cases[]{
+        {"apart", {at(0, 0), at(200, 0), at(0, 100)}, {0, 0, 0}},
+        {"side by side, the right one goes up", {at(60, 0), at(0, 0)}, {64, 0}},
+        {"the one in front stays", {at(0, 40), at(20, 0)}, {24, 0}},
+        {"a row of three alternates", {at(0, 0), at(60, 0), at(120, 0)}, {0, 64, 0}},
+        {"one behind goes above the raised one", {at(0, 0), at(60, 0), at(30, 70)}, {0, 64, 58}},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(TagLayout::Lifts(test.tags, 4), test.lifts) << test.what;
+    }
+
+    // Lifting by the overlap left this one a rounding short of clear, over and over.
+    const Rect front{{-304.481323F, -94.1083527F}, {-204.481323F, -33.1083488F}};
+    const Rect behind{{-263.379395F, -93.0037689F}, {-163.379395F, -32.0037689F}};
+    const std::vector<float> lifts = TagLayout::Lifts({front, behind}, 6);
+    EXPECT_EQ(lifts[0], 0);
+    EXPECT_NEAR(behind.min.y + lifts[1], front.max.y + 6, 0.001F);
 }
 
 TEST_F(HudTest, ANewGuideTextOutlastsTheFadeOfTheOldOne) {

@@ -25,6 +25,7 @@
 #include "presentation/hud/Zarn_3dUIMsg.h"
 #include "presentation/hud/Zarn_ModuleTooltip.h"
 #include "presentation/hud/Zarn_PlayerPanel.h"
+#include "presentation/hud/Zarn_RobotPanel.h"
 
 namespace {
 
@@ -87,6 +88,11 @@ void Zarn_GMUI::Init() {
 void Zarn_GMUI::OnFixedUpdate() {
     const Ref<Zarn_PlayerInfo> player = Zarn_PlayerManager::S ? Zarn_PlayerManager::S->I : nullptr;
     if (player && player->raycaster) player->raycaster->SetEnabled(Zarn_UILayerManager::instance->Empty());
+}
+
+// The robots have moved by now.
+void Zarn_GMUI::OnLateUpdate() {
+    Zarn_RobotPanel::ArrangeTags();
 }
 
 void Zarn_GMUI::SetIsCheatPanelOn(bool on) {

@@ -86,6 +86,7 @@ public:
 
 private:
     void OnFixedUpdate() override;
+    void OnLateUpdate() override;
     Routine FadeTimerToWhite();
     Routine BlinkNewModuleNotice();
 };

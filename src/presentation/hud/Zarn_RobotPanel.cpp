@@ -1,6 +1,7 @@
 #include "presentation/hud/Zarn_RobotPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/animation/Animator.h"
@@ -9,12 +10,20 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "foundation/Define.h"
+#include "foundation/ui/Palette.h"
 #include "match/Zarn_PlayerInfo.h"
 #include "match/Zarn_PlayerManager.h"
+#include "presentation/hud/TagLayout.h"
 #include "presentation/sound/Zarn_SoundManager.h"
 #include "robots/Zarn_Robot.h"
 
 namespace {
+
+// Between raised tags, in interface units.
+constexpr float kTagGap = 6;
+// The share of the way to its place that a raised tag goes in a frame, so that it glides rather than jumps.
+constexpr float kTagEase = 0.25F;
+constexpr float kStemWidth = 4;
 
 // By the part of an emoticon's name after the robot's. Empty for a name that is no emoticon's.
 std::string SoundFileOf(const std::string& emoticonName) {
@@ -48,13 +57,17 @@ void Zarn_RobotPanel::Describe(Description<Zarn_RobotPanel>& type) {
         .Field("msgTransform", &Zarn_RobotPanel::msgTransform)
         .Field("controlWaitSprite", &Zarn_RobotPanel::controlWaitSprite)
         .Field("emoticonSprite", &Zarn_RobotPanel::emoticonSprite)
-        .Field("ownMark", &Zarn_RobotPanel::ownMark);
+        .Field("ownMark", &Zarn_RobotPanel::ownMark)
+        .Field("tag", &Zarn_RobotPanel::tag)
+        .Field("stem", &Zarn_RobotPanel::stem);
 }
 
 // The pips are cleared here and not at the start, which would undo what a snapshot sets in the robot's first frame.
 void Zarn_RobotPanel::OnWake() {
     owner = sceneObject->GetInParents<Zarn_Robot>();
     bubblePosition_ = msgTransform->LocalPosition();
+    tagPosition_ = tag->LocalPosition();
+    RaiseTo(0);
     ShowShield(0);
 }
 
@@ -74,14 +87,14 @@ void Zarn_RobotPanel::RenewShield(int shieldPoint) {
 void Zarn_RobotPanel::ShowShield(int shieldPoint) {
     const bool isShown = shieldPoint == 1 || shieldPoint == 2;
     for (const Ref<Sprite>& pip : shieldSprites) pip->SetColor(isShown ? kWhite : kClear);
-    if (shieldPoint == 1) shieldSprites.front()->SetColor(kRed);
+    if (shieldPoint == 1) shieldSprites.front()->SetColor(Palette::kRed);
 }
 
 void Zarn_RobotPanel::HpRenew(int hitCount) {
     if (!owner) return;
     const bool isShielded = owner->addOnsMgr && owner->addOnsMgr->ShieldPoints() > 0;
     for (int pip = 0; pip < std::ssize(hpSprites); ++pip) {
-        hpSprites[pip]->SetColor(isShielded ? kClear : pip < hitCount ? kRed : kGreen);
+        hpSprites[pip]->SetColor(isShielded ? kClear : pip < hitCount ? Palette::kRed : Palette::kGreen);
     }
 }
 
@@ -106,7 +119,7 @@ void Zarn_RobotPanel::EmoticonPlay(EmoticonType emoticonType) {
 
 // There is no room for it above a robot in the far row.
 void Zarn_RobotPanel::KeepBubbleInView() const {
-    const float headroom = Ui::ViewSize().y / 2 - Ui::ToUnits(Ui::ScreenRect(sceneObject).max).y;
+    const float headroom = Ui::ViewSize().y / 2 - Ui::ToUnits(Ui::ScreenRect(tag).max).y;
     Vector3 position = bubblePosition_;
     position.y = std::clamp(headroom - msgTransform->Get<Sprite>()->Size().y, 0.0F, position.y);
     msgTransform->SetLocalPosition(position);
@@ -114,4 +127,40 @@ void Zarn_RobotPanel::KeepBubbleInView() const {
 
 bool Zarn_RobotPanel::IsEmoticonShowing() const {
     return emoticonSprite->sceneObject->GetInParents<Animator>()->CurrentState() != "New State";
+}
+
+void Zarn_RobotPanel::ArrangeTags() {
+    std::vector<Zarn_RobotPanel*> shown;
+    std::vector<Rect> areas;
+    for (Zarn_RobotPanel* panel : Running()) {
+        if (!Ui::IsShown(panel->tag)) continue;
+        // Not for a robot behind the camera.
+        const Rect area = panel->TagArea();
+        if (!std::isfinite(area.min.x + area.min.y + area.max.x + area.max.y)) continue;
+        shown.push_back(panel);
+        areas.push_back(area);
+    }
+    const std::vector<float> lifts = TagLayout::Lifts(areas, kTagGap);
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->RaiseTo(lifts[i]);
+}
+
+Rect Zarn_RobotPanel::TagArea() const {
+    const auto unitsOf = [](const Ref<SceneObject>& part) {
+        const Rect pixels = Ui::ScreenRect(part);
+        return Rect{Ui::ToUnits(pixels.min), Ui::ToUnits(pixels.max)};
+    };
+    Rect area = unitsOf(hpSprites.front()->sceneObject->Parent())
+                    .Joined(unitsOf(orderNumberLabel->sceneObject->Parent()))
+                    .Joined(unitsOf(ownMark->IsActive() ? ownMark : IDLabel->sceneObject));
+    area.min.y -= lift_;
+    area.max.y -= lift_;
+    return area;
+}
+
+void Zarn_RobotPanel::RaiseTo(float lift) {
+    constexpr float kSettled = 0.5F;
+    lift_ = std::abs(lift - lift_) < kSettled ? lift : lift_ + (lift - lift_) * kTagEase;
+    tag->SetLocalPosition(tagPosition_ + Vector3(0, lift_, 0));
+    stem->sceneObject->SetActive(lift_ > kSettled);
+    stem->SetSize({kStemWidth, lift_});
 }

@@ -1,6 +1,11 @@
 // What floats over a robot: hit points, shield, nickname, its place in the turn order, and emoticons.
+//
+// Robots side by side would have their tags cover each other, so the tags of those behind are raised clear, each on a
+// stem down to its robot.
 #pragma once
 
+#include "engine/scene/Roster.h"
+#include "engine/ui/Rect.h"
 #include "foundation/Common.h"
 #include "wire/GameTypes.h"
 
@@ -11,7 +16,7 @@ class SpriteAnimation;
 }  // namespace engine
 class Zarn_Robot;
 
-class Zarn_RobotPanel : public Component {
+class Zarn_RobotPanel : public Component, public Roster<Zarn_RobotPanel> {
 public:
     static void Describe(Description<Zarn_RobotPanel>& type);
 
@@ -26,7 +31,14 @@ public:
     Ref<Sprite> emoticonSprite;
     // Shown over the local player's robot only.
     Ref<SceneObject> ownMark;
+    // Everything above but the stem, raised together.
+    Ref<SceneObject> tag;
+    // Joins a raised tag to its robot.
+    Ref<Sprite> stem;
     Ref<Zarn_Robot> owner;
+
+    // Raises the tags that would cover others. Once a frame, after everything has moved.
+    static void ArrangeTags();
 
     void IDSet(int playerNumber);
     void RenewShield(int shieldPoint);
@@ -40,6 +52,11 @@ private:
     void OnWake() override;
     void ShowShield(int shieldPoint);
     void KeepBubbleInView() const;
+    // Where the tag would stand unraised, in interface units from the centre of the screen.
+    Rect TagArea() const;
+    void RaiseTo(float lift);
 
     Vector3 bubblePosition_{};
+    Vector3 tagPosition_{};
+    float lift_ = 0;
 };
