@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Ui.h"
 #include "support/EngineTest.h"
 #include "support/Hand.h"
@@ -233,6 +234,18 @@ TEST_F(WidgetTest, TextWrapsShrinksAndReportsWhatSpoilsIt) {
     EXPECT_THAT(label->Flaws(), ElementsAre(HasSubstr("cut off")));
     label->SetText("\U0010FFFD");
     EXPECT_THAT(Ui::TextFlaws(root), ElementsAre(HasSubstr("U+10FFFD")));
+}
+
+TEST_F(WidgetTest, ANumberKeepsToTheWordAfterIt) {
+    const auto firstLine = [](const std::string& text, const std::string& room) {
+        const float width = TextLayout({room, {}, 40, false, true, false}).Size().x;
+        const TextLayout layout({text, {width, 0}, 40, false, true, false});
+        return layout.lines.front().letters.size();
+    };
+    EXPECT_EQ(firstLine("takes two damage", "takes two"), 9U);
+    EXPECT_EQ(firstLine("takes 2 damage", "takes 2"), 5U);
+    EXPECT_EQ(firstLine("at range 42 or more", "at range 42"), 8U);
+    EXPECT_EQ(firstLine("2 to 12 characters", "2 to 12"), 4U);
 }
 
 TEST_F(WidgetTest, SpritesAreCheckedAndAnimationsEndOnTheirLastFrame) {

@@ -31,6 +31,17 @@ Line LineOf(std::vector<Letter>::const_iterator begin, std::vector<Letter>::cons
     return line;
 }
 
+bool IsDigit(char32_t character) {
+    return character >= '0' && character <= '9';
+}
+
+// Whether the space follows a word of digits alone, which keeps to the next word: "2 damage" is not split.
+bool FollowsANumber(std::vector<Letter>::const_iterator begin, std::vector<Letter>::const_iterator space) {
+    auto start = space;
+    while (start != begin && IsDigit(start[-1].character)) --start;
+    return start != space && (start == begin || start[-1].character == ' ');
+}
+
 // Breaks at line ends, at spaces and after hyphens; inside a word that is too long only if that is allowed.
 std::vector<Line> BreakLines(const std::vector<Letter>& letters, float limit, bool breakWords) {
     std::vector<Line> lines;
@@ -38,7 +49,7 @@ std::vector<Line> BreakLines(const std::vector<Letter>& letters, float limit, bo
     auto chance = letters.end();
     float width = 0;
     for (auto letter = begin; letter != letters.end();) {
-        if (letter->character == ' ' && letter != begin) chance = letter;
+        if (letter->character == ' ' && letter != begin && !FollowsANumber(begin, letter)) chance = letter;
         const bool overflows = width + letter->advance > limit && letter != begin;
         const bool hasChance = chance != letters.end();
         if (letter->character != '\n' && !(overflows && (hasChance || breakWords))) {
