@@ -6,6 +6,9 @@ from pictures import emoticons, portraits, results, shots, stages
 
 PICTURES = CONTENT / "pictures"
 SCREEN = (1920, 1080)
+# The full-screen pictures have a margin round the screen, which a wider screen (up to 20:9) or a taller one (up to 4:3)
+# shows.
+CANVAS = (2400, 1440)
 
 
 def save_jpeg(picture, name):
@@ -24,7 +27,7 @@ def make_sprites():
 
 def save_still(shot, name):
     stages.check_seams(shot, SCREEN)
-    save_jpeg(stages.picture(shot, SCREEN), name)
+    save_jpeg(stages.picture(shot, SCREEN, CANVAS), name)
 
 
 def make_screens():

@@ -90,9 +90,11 @@ def _sky(colours, camera, size):
 
 
 @lru_cache(maxsize=None)
-def _vignette(size):
-    """Darkest along the bottom, where the screens put their text."""
-    x, y = np.meshgrid(np.linspace(-1, 1, size[0]), np.linspace(-1, 1, size[1]))
+def _vignette(size, canvas):
+    """Darkest along the bottom, where the screens put their text. It is measured on the middle of the canvas, `size`,
+    and goes on darkening over the margin."""
+    x, y = np.meshgrid(np.linspace(-1, 1, canvas[0]) * canvas[0] / size[0],
+                       np.linspace(-1, 1, canvas[1]) * canvas[1] / size[1])
     shade = 0.1 * (x * x + y * y) + 0.3 * np.clip(y * 2 - 1, 0, 1) ** 2
     return Image.fromarray((255 - shade[..., None] * (255, 240, 200)).astype(np.uint8))
 
@@ -113,15 +115,26 @@ def check_seams(shot, size):
                              f"camera or the arena a little")
 
 
-def picture(shot, size):
-    """What lies well behind the actors is out of focus."""
-    weather, camera, setting = _WEATHER[shot.stage], shot.camera, _setting(shot.stage, shot.heading)
+def widened(camera, size, canvas):
+    """The same view on a larger canvas, of which a picture of `size` is the middle, pixel for pixel."""
+    ratio = np.divide(size, canvas)
+    fov = np.degrees(2 * np.arctan(np.tan(np.radians(camera.fov) / 2) / ratio[1]))
+    return replace(camera, fov=fov, shift=tuple(np.multiply(camera.shift, ratio)))
+
+
+def picture(shot, size, canvas=None):
+    """What lies well behind the actors is out of focus. A `canvas` larger than `size` adds a margin all round, which
+    the game shows on a screen that is wider or taller than 16:9."""
+    canvas = canvas or size
+    weather, setting = _WEATHER[shot.stage], _setting(shot.stage, shot.heading)
+    camera = widened(shot.camera, size, canvas)
     focus = np.linalg.norm(np.subtract(camera.eye, camera.target))
     light = Light(towards_key=(-0.5, 0.62, 0.62), key=weather.key, sky=weather.ambient, rim=weather.rim,
                   fog=weather.haze,
                   fog_range=(focus, 190), shadow_reach=max(16, focus))
-    half = (size[0] // 2, size[1] // 2)
+    half = (canvas[0] // 2, canvas[1] // 2)
     distance = render(setting, camera, half, light, _sky(weather.sky, camera, half))
-    distance = distance.filter(ImageFilter.GaussianBlur(size[1] / 70 / focus)).resize(size, Image.BICUBIC)
+    distance = distance.filter(ImageFilter.GaussianBlur(size[1] / 70 / focus)).resize(canvas, Image.BICUBIC)
     near = replace(light, fade_range=(focus * 1.8, focus * 2.6))
-    return ImageChops.multiply(bloomed(render(setting + shot.figures, camera, size, near, distance)), _vignette(size))
+    return ImageChops.multiply(bloomed(render(setting + shot.figures, camera, canvas, near, distance), height=size[1]),
+                               _vignette(size, canvas))

@@ -67,11 +67,12 @@ def outlined(picture, colour, width):
     return layered(outline, picture)
 
 
-def bloomed(picture, strength=0.5):
-    """Lets the brightest colours bleed light."""
+def bloomed(picture, strength=0.5, height=None):
+    """Lets the brightest colours bleed light, as far as suits a picture `height` high (its own unless given)."""
     picture = picture.convert("RGB")
+    height = height or picture.height
     small = np.asarray(picture.reduce(4), float)
     bright = Image.fromarray((small * np.clip((small.max(2, keepdims=True) - 215) / 40, 0,
                                               1) * strength).astype(np.uint8))
-    near, far = (bright.filter(ImageFilter.GaussianBlur(picture.height / share)) for share in (400, 100))
+    near, far = (bright.filter(ImageFilter.GaussianBlur(height / share)) for share in (400, 100))
     return ImageChops.screen(picture, ImageChops.add(near, far, 1.5).resize(picture.size, Image.BILINEAR))

@@ -63,18 +63,25 @@ TEST_F(WidgetTest, AnchorsFollowTheWindowWhateverThePanelHangsUnder) {
         R"({"name": "Corner", "position": [0, -5], "components": {"Widget": {"size": [100, 50]}, "Anchor": {"right": 10, "top": 20}}},
             {"name": "Bar", "components": {"Widget": {"size": 100}, "Anchor": {"left": 60, "right": 60, "bottom": 0}}, "children": [
                 {"name": "Inner", "components": {"Widget": {}, "Anchor": {"fill": 10}}},
-                {"name": "Cover", "components": {"Widget": {"size": [16, 9]}, "Anchor": {"screen": true, "cover": true}}}]})");
+                {"name": "Cover", "components": {"Widget": {"size": [16, 9]}, "Anchor": {"screen": true, "cover": true}}},
+                {"name": "Margin", "components": {"Widget": {"size": [2400, 1440]}, "Anchor": {"screen": true, "cover": true}}}]})");
     const Ref<SceneObject> holder = SceneObject::Create("Holder");
     holder->SetLocalPosition({500, 500, 0});
     root->SetParent(holder, Keep::LocalPose);
 
     EXPECT_THAT(Edges("Corner"), ElementsAre(850, 465, 950, 515));
     EXPECT_THAT(Edges("Inner"), ElementsAre(-890, -530, 890, -450));
+    EXPECT_THAT(Edges("Margin"), ElementsAre(-1200, -720, 1200, 720));
     Application::SetScreenSize({1024, 768});
     EXPECT_THAT(Edges("Corner"), ElementsAre(850, 645, 950, 695));
     EXPECT_THAT(Edges("Cover"), ElementsAre(-1280, -720, 1280, 720));
+    EXPECT_THAT(Edges("Margin"), ElementsAre(-1200, -720, 1200, 720));
     Application::SetScreenSize({2400, 1080});
     EXPECT_THAT(Edges("Inner"), ElementsAre(-1130, -530, 1130, -450));
+    EXPECT_THAT(Edges("Margin"), ElementsAre(-1200, -720, 1200, 720));
+    // Wider than the margin: it grows again.
+    Application::SetScreenSize({3840, 1080});
+    EXPECT_THAT(Edges("Margin"), ElementsAre(-1920, -1152, 1920, 1152));
 }
 
 TEST_F(WidgetTest, GridClosesUpOverInactiveChildren) {

@@ -20,7 +20,7 @@ void Anchor::Describe(Description<Anchor>& type) {
 }
 
 Rect Anchor::Place(const Rect& area, Vector2 size, Vector2 pivotShare) const {
-    if (cover && size.x > 0 && size.y > 0) size *= std::max(area.Size().x / size.x, area.Size().y / size.y);
+    if (cover && size.x > 0 && size.y > 0) size *= std::max({1.0F, area.Size().x / size.x, area.Size().y / size.y});
 
     Vector2 corner = area.At(at) - size * pivotShare;
     if (right) corner.x = area.max.x - *right - size.x;

@@ -17,7 +17,9 @@ public:
     std::optional<float> left, right, top, bottom;
     // Where in the area the pivot lies along an axis that has neither edge; see Rect::At.
     Vector2 at{0.5F};
-    // Scales the widget, in proportion, until it covers the whole area.
+    // Scales the widget up, in proportion, until it covers the whole area. One that is larger keeps its size, so a
+    // picture with a margin round its middle 1920 x 1080 shows more of it on a screen that is wider or taller than
+    // that.
     bool cover = false;
     // The area is the screen, whatever is above.
     bool screen = false;
