@@ -16,5 +16,8 @@ inline constexpr engine::Color kRed = FromRgb(0xF5484F);
 inline constexpr engine::Color kBlue = FromRgb(0x3D8BFF);
 inline constexpr engine::Color kYellow = FromRgb(0xFFD83D);
 inline constexpr engine::Color kGreen = FromRgb(0x4ADE80);
+// The one main action of a screen, and the text on it.
+inline constexpr engine::Color kAmber = FromRgb(0xFFB531);
+inline constexpr engine::Color kNavy = FromRgb(0x0E1526);
 
 }  // namespace Palette

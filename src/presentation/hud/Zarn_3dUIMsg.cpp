@@ -5,6 +5,7 @@
 #include "engine/content/Description.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Ui.h"
 #include "foundation/managers/PoolManager.h"
 #include "match/Zarn_PlayerInfo.h"
 #include "match/Zarn_PlayerManager.h"
@@ -31,7 +32,8 @@ void Zarn_3dUIMsg::SetMsg(MSG3DEventType msgType, int optionValue) const {
     }
 }
 
-void Zarn_3dUIMsg::StartMove() {
+void Zarn_3dUIMsg::StartMove(Ref<SceneObject> tag) {
+    tag_ = tag;
     bg->SetAlpha(1);
     KeepApparentSize();
     StartRoutine(Rise());
@@ -46,12 +48,39 @@ void Zarn_3dUIMsg::KeepApparentSize() const {
     bg->sceneObject->SetLocalScale(originBGScale * distance * kScalePerDistance);
 }
 
+float Zarn_3dUIMsg::MissingClearance() const {
+    // In pixels.
+    constexpr float kGap = 4;
+    const Ref<Camera> camera = Camera::Main();
+    if (!tag_ || !Ui::IsShown(tag_) || !camera) return 0;
+    Rect covered{};
+    bool any = false;
+    for (const Ref<Widget>& part : tag_->GetAllInChildren<Widget>()) {
+        if (!Ui::IsShown(part->sceneObject)) continue;
+        const Rect area = Ui::ScreenRect(part->sceneObject);
+        covered = any ? covered.Joined(area) : area;
+        any = true;
+    }
+    const Rect message = Ui::ScreenRect(bg->sceneObject);
+    const bool isBeside = message.max.x <= covered.min.x || message.min.x >= covered.max.x;
+    if (!any || isBeside || message.min.y >= covered.max.y + kGap) return 0;
+    const Vector3 here = sceneObject->Position();
+    const float pixelsPerUnit = camera->WorldToScreen(here + kUp).y - camera->WorldToScreen(here).y;
+    // Seen from straight above, height does not move it on the screen.
+    constexpr float kLeastPixelsPerUnit = 1;
+    if (pixelsPerUnit < kLeastPixelsPerUnit) return 0;
+    return (covered.max.y + kGap - message.min.y) / pixelsPerUnit;
+}
+
 Routine Zarn_3dUIMsg::Rise() {
     constexpr float kFadeFromHeight = 0.4F;
     const Vector3 origin = sceneObject->Position();
+    float clearance = 0;
     for (float height = 0; height < moveRange;) {
         height += Time::kStep * speed;
-        sceneObject->SetPosition(origin + kUp * height);
+        // Only ever upward, so that it does not bob when the tag below it moves.
+        clearance += std::max(MissingClearance(), 0.0F);
+        sceneObject->SetPosition(origin + kUp * (height + clearance));
         if (height > kFadeFromHeight) bg->SetAlpha(bg->Alpha() - Time::kStep);
         co_await NextFrame();
     }

@@ -1,4 +1,5 @@
-// A pooled message, such as a point gained or a miss, that rises from a robot and fades.
+// A pooled message, such as a point gained or a miss, that rises from a robot and fades. It rises clear of the robot's
+// tag, so that the name and the hit points that it speaks of stay readable.
 #pragma once
 
 #include "foundation/Common.h"
@@ -20,11 +21,16 @@ public:
 
     // The option value is the damage of an hpDown.
     void SetMsg(MSG3DEventType msgType, int optionValue) const;
-    void StartMove();
+    // The tag is the one to keep clear of, if any.
+    void StartMove(Ref<SceneObject> tag = nullptr);
 
 private:
     void OnWake() override;
     void OnFixedUpdate() override { KeepApparentSize(); }
     void KeepApparentSize() const;
+    // How much higher, in world units, the message must stand so that none of it covers the tag on the screen.
+    float MissingClearance() const;
     Routine Rise();
+
+    Ref<SceneObject> tag_;
 };

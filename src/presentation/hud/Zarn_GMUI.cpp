@@ -26,6 +26,7 @@
 #include "presentation/hud/Zarn_ModuleTooltip.h"
 #include "presentation/hud/Zarn_PlayerPanel.h"
 #include "presentation/hud/Zarn_RobotPanel.h"
+#include "robots/Zarn_Robot.h"
 
 namespace {
 
@@ -159,7 +160,8 @@ void Zarn_GMUI::Create3DMsg(MSG3DEventType msgType, Ref<Zarn_PlayerInfo> player,
     message->SetMsg(msgType, optionValue);
     object->SetPosition(GroundBelow(robotPosition) + kUp * kFloatingMessageHeight);
     object->SetRotation(kNoRotation);
-    message->StartMove();
+    const Ref<Zarn_Robot> robot = player->GetRobot();
+    message->StartMove(robot && robot->panel ? robot->panel->tag : nullptr);
 }
 
 void Zarn_GMUI::NoticeNewModule() {

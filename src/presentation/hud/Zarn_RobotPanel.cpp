@@ -11,6 +11,7 @@
 #include "engine/ui/Ui.h"
 #include "foundation/Define.h"
 #include "foundation/ui/Palette.h"
+#include "match/SimulationObserver.h"
 #include "match/Zarn_PlayerInfo.h"
 #include "match/Zarn_PlayerManager.h"
 #include "presentation/hud/TagLayout.h"
@@ -99,7 +100,22 @@ void Zarn_RobotPanel::HpRenew(int hitCount) {
 }
 
 void Zarn_RobotPanel::OrderNumberSet(int orderNumber) {
+    orderNumber_ = orderNumber;
     orderNumberLabel->SetText(orderNumber == kNoOrder ? "-" : std::to_string(orderNumber));
+}
+
+void Zarn_RobotPanel::ShowTurn(int actingOrder) {
+    constexpr float kActingScale = 1.3F;
+    constexpr float kDoneAlpha = 0.4F;
+    const bool isActing = actingOrder != kNoOrder && orderNumber_ == actingOrder;
+    const bool isDone = actingOrder != kNoOrder && orderNumber_ != kNoOrder && orderNumber_ < actingOrder;
+    const Ref<SceneObject> badge = orderNumberLabel->sceneObject->Parent();
+    const Ref<Sprite> back = badge->Get<Sprite>();
+    back->SetName(isActing ? "Circle" : "Timer_Back");
+    back->SetColor(isActing ? Palette::kAmber : kWhite);
+    orderNumberLabel->SetColor(isActing ? Palette::kNavy : Palette::kAmber);
+    badge->SetLocalScale(kOne * (isActing ? kActingScale : 1.0F));
+    Ui::SetAlpha(badge, isDone ? kDoneAlpha : 1);
 }
 
 void Zarn_RobotPanel::IndicateControl(bool show) {
@@ -142,6 +158,10 @@ void Zarn_RobotPanel::ArrangeTags() {
     }
     const std::vector<float> lifts = TagLayout::Lifts(areas, kTagGap);
     for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->RaiseTo(lifts[i]);
+
+    const Ref<Zarn_Robot> acting = SimulationObserver::Instance ? SimulationObserver::Instance->currentPusher : nullptr;
+    const int actingOrder = acting && acting->panel ? acting->panel->orderNumber_ : kNoOrder;
+    for (Zarn_RobotPanel* panel : Running()) panel->ShowTurn(actingOrder);
 }
 
 Rect Zarn_RobotPanel::TagArea() const {

@@ -1,7 +1,8 @@
 // What floats over a robot: hit points, shield, nickname, its place in the turn order, and emoticons.
 //
 // Robots side by side would have their tags cover each other, so the tags of those behind are raised clear, each on a
-// stem down to its robot.
+// stem down to its robot. While the orders are played, the place of the robot whose order it is lights up, and those
+// that have had their turn dim.
 #pragma once
 
 #include "engine/scene/Roster.h"
@@ -37,7 +38,7 @@ public:
     Ref<Sprite> stem;
     Ref<Zarn_Robot> owner;
 
-    // Raises the tags that would cover others. Once a frame, after everything has moved.
+    // Raises the tags that would cover others, and shows whose turn it is. Once a frame, after everything has moved.
     static void ArrangeTags();
 
     void IDSet(int playerNumber);
@@ -55,8 +56,11 @@ private:
     // Where the tag would stand unraised, in interface units from the centre of the screen.
     Rect TagArea() const;
     void RaiseTo(float lift);
+    // By the order number of the robot now acting, or kNoOrder.
+    void ShowTurn(int actingOrder);
 
     Vector3 bubblePosition_{};
     Vector3 tagPosition_{};
     float lift_ = 0;
+    int orderNumber_ = kNoOrder;
 };
