@@ -130,7 +130,7 @@ def chamfer(w, h, cut, inset=0):
 
 def blurred(body, radius):
     name = f"blur{radius}"
-    region = 'filterUnits="userSpaceOnUse" x="-200" y="-200" width="2400" height="1500"'
+    region = 'filterUnits="userSpaceOnUse" x="-400" y="-400" width="2800" height="2000"'
     return f'<filter id="{name}" {region}><feGaussianBlur stdDeviation="{radius}"/></filter>' + group(body, filter=f"url(#{name})")
 
 
