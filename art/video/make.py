@@ -11,6 +11,9 @@ from pictures.portraits import name_plate
 from pictures.studio import layered
 
 SIZE, RATE, SECONDS = (960, 540), 24, 12
+# The picture at 16:9 is SIZE. The margin round it shows on a screen that is wider (up to 20:9) or taller (up to 4:3).
+CANVAS = (1200, 720)
+MARGIN = ((CANVAS[0] - SIZE[0]) // 2, (CANVAS[1] - SIZE[1]) // 2)
 TITLE = 9.4
 
 
@@ -21,17 +24,18 @@ def _logo():
 
 def _overlaid(frame, overlay, centre, width):
     overlay = overlay.resize((round(width), round(width * overlay.height / overlay.width)), Image.LANCZOS)
-    layer = Image.new("RGBA", SIZE)
-    layer.paste(overlay, (round(centre[0] - overlay.width / 2), round(centre[1] - overlay.height / 2)))
+    layer = Image.new("RGBA", CANVAS)
+    corner = (MARGIN[0] + centre[0] - overlay.width / 2, MARGIN[1] + centre[1] - overlay.height / 2)
+    layer.paste(overlay, tuple(map(round, corner)))
     return layered(frame, layer).convert("RGB")
 
 
 def _veiled(frame, colour, amount):
-    return Image.blend(frame, Image.new("RGB", SIZE, colour), min(amount, 1)) if amount > 0 else frame
+    return Image.blend(frame, Image.new("RGB", CANVAS, colour), min(amount, 1)) if amount > 0 else frame
 
 
 def _scene(shot, t):
-    return stages.picture(shot(t), SIZE)
+    return stages.picture(shot(t), SIZE, CANVAS)
 
 
 def _entrance(robot, t):
@@ -64,7 +68,7 @@ def frame_at(time):
 def main():
     path = CONTENT / "video" / "intro.ogv"
     path.parent.mkdir(parents=True, exist_ok=True)
-    command = ["ffmpeg", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "{}x{}".format(*SIZE), "-r",
+    command = ["ffmpeg", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "{}x{}".format(*CANVAS), "-r",
                str(RATE),
                "-i", "-", "-c:v", "libtheora", "-q:v", "4.5", "-g", "48", "-pix_fmt", "yuv420p", "-fflags",
                "+bitexact", path]
