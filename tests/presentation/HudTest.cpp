@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "arena/Zarn_ArenaSetter.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "foundation/options/LocalSettings.h"
 #include "game/MatchTest.h"
+#include "match/SimulationObserver.h"
 #include "match/Zarn_PlayerInfo.h"
 #include "presentation/hud/TagLayout.h"
 #include "presentation/hud/Zarn_3dUIMsg.h"
@@ -127,6 +129,50 @@ TEST_F(HudTest, TheTagsOfRobotsCloseTogetherNeitherCoverEachOtherNorLeaveTheirRo
         raised += panel.stem->sceneObject->IsActive() ? 1 : 0;
     }
     EXPECT_GT(raised, 0);
+}
+
+// Near the camera, in the middle and in the far row, where there is no room above the tag.
+TEST_F(HudTest, NeitherAFloatingMessageNorAnEmoticonCoversTheTagOfItsRobot) {
+    for (const int tile : {4, 40, 76}) {
+        Stand(2, tile);
+        Wait(0.5F);
+        const Zarn_RobotPanel& panel = *Robot(2)->panel;
+        Hud()->Create3DMsg(MSG3DEventType::hpDown, Seat(2), 1);
+        Robot(2)->panel->EmoticonPlay(EmoticonType::Rirorar_Boo);
+        Wait(0.3F);
+        // The bubble swells in; it is posed for a picture only.
+        panel.msgTransform->Get<Animator>()->Pose();
+        const Rect tag = TagOf(panel);
+        const Rect message = Ui::ScreenRect(Scenes::FindAll<Zarn_3dUIMsg>().back()->bg->sceneObject);
+        const Rect bubble = Ui::ScreenRect(panel.msgTransform);
+        EXPECT_TRUE(message.Within(tag).IsEmpty()) << "the message at tile " << tile;
+        EXPECT_TRUE(bubble.Within(tag).IsEmpty()) << "the bubble at tile " << tile;
+        const Vector2 corner = Ui::ToPixels(Ui::ViewSize() / 2.0F);
+        const Vector2 opposite = Ui::ToPixels(-Ui::ViewSize() / 2.0F);
+        // A pixel of slack for rounding.
+        const Rect view{glm::min(corner, opposite) - 1.0F, glm::max(corner, opposite) + 1.0F};
+        EXPECT_EQ(bubble.Within(view), bubble) << "the bubble at tile " << tile;
+        Wait(3);
+    }
+}
+
+TEST_F(HudTest, TheTurnOrderBadgeOfTheRobotWhoseOrderIsPlayedLightsUpAndThoseBeforeItDim) {
+    for (int player = 1; player <= 4; ++player) Robot(player)->panel->OrderNumberSet(player);
+    const auto badge = [](int player) { return Robot(player)->panel->orderNumberLabel->sceneObject->Parent(); };
+    SimulationObserver::Instance->currentPusher = Robot(3);
+    Step();
+    EXPECT_EQ(badge(3)->Get<Sprite>()->Name(), "Circle");
+    EXPECT_LT(Ui::Alpha(badge(1)), 1);
+    EXPECT_LT(Ui::Alpha(badge(2)), 1);
+    EXPECT_EQ(Ui::Alpha(badge(4)), 1);
+    EXPECT_EQ(badge(4)->Get<Sprite>()->Name(), "Timer_Back");
+
+    SimulationObserver::Instance->currentPusher = nullptr;
+    Step();
+    for (int player = 1; player <= 4; ++player) {
+        EXPECT_EQ(badge(player)->Get<Sprite>()->Name(), "Timer_Back");
+        EXPECT_EQ(Ui::Alpha(badge(player)), 1);
+    }
 }
 
 TEST(TagLayoutTest, RaisesOnlyTheTagsBehindThatWouldCoverOthers) {

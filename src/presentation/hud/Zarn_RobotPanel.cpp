@@ -133,11 +133,23 @@ void Zarn_RobotPanel::EmoticonPlay(EmoticonType emoticonType) {
     emoticonSprite->sceneObject->GetInParents<Animator>()->Play("Show");
 }
 
-// There is no room for it above a robot in the far row.
+// There is no room for it above a robot in the far row, so there it stands beside the tag, on the side towards the
+// middle of the screen, rather than over the name.
 void Zarn_RobotPanel::KeepBubbleInView() const {
-    const float headroom = Ui::ViewSize().y / 2 - Ui::ToUnits(Ui::ScreenRect(tag).max).y;
+    constexpr float kGap = 8;
+    const Vector2 origin = Ui::ToUnits(Ui::ScreenRect(tag).max);
+    const Vector2 bubble = msgTransform->Get<Sprite>()->Size();
+    const float headroom = Ui::ViewSize().y / 2 - origin.y;
     Vector3 position = bubblePosition_;
-    position.y = std::clamp(headroom - msgTransform->Get<Sprite>()->Size().y, 0.0F, position.y);
+    if (headroom < position.y + bubble.y) {
+        position.y = std::min(headroom - bubble.y, position.y);
+        Rect area = TagArea();
+        area.min.y += lift_;
+        area.max.y += lift_;
+        const bool toTheLeft = origin.x > 0;
+        position.x =
+            toTheLeft ? area.min.x - origin.x - kGap - bubble.x / 2 : area.max.x - origin.x + kGap + bubble.x / 2;
+    }
     msgTransform->SetLocalPosition(position);
 }
 
