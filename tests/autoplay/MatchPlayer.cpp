@@ -6,11 +6,14 @@
 #include "arena/Zarn_ArenaSetter.h"
 #include "autoplay/MatchInspection.h"
 #include "engine/graphics/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
+#include "foundation/managers/PoolManager.h"
 #include "foundation/ui/Zarn_DontDestroyPanel.h"
 #include "match/GameController.h"
 #include "match/Playfield.h"
 #include "match/Zarn_PlayerInfo.h"
+#include "presentation/hud/Zarn_ModuleBtn.h"
 #include "presentation/hud/Zarn_PlayerUI.h"
 #include "robots/Zarn_Robot.h"
 
@@ -20,6 +23,8 @@ namespace {
 
 constexpr float kTileTop = 2;
 constexpr float kSecondsBetweenPictures = 1.5F;
+// From an effect's start to the picture of it: most flash, burst or strike by then.
+constexpr float kSecondsIntoEffect = 0.2F;
 
 // The player is keen rather than good: it mostly goes for opponents and coins, and now and then does anything at all.
 constexpr float kChanceOfAimedAttack = 0.7F;
@@ -136,6 +141,9 @@ void MatchPlayer::Place(Ref<PhaseBase> phase) {
 
 void MatchPlayer::ChooseBehaviour(Ref<PhaseBase> phase) {
     if (!WaitForButtons(phase)) return;
+    // The card buttons rise above the two behaviour buttons, and half hide behind them until they are up.
+    if (takesPictures && client_.TakesScreenshots()) WaitForStillModuleButtons();
+    if (!IsCurrent(phase)) return;
     Screenshot();
     for (const Ref<Zarn_ModuleBtn>& slot : Zarn_PlayerUI::S->moduleBtns) {
         if (slot->curModuleCard && slot->curModuleCard->skillType == SkillType::Active && Chance(chanceOfCard)) {
@@ -161,7 +169,28 @@ void MatchPlayer::Watch(Ref<PhaseBase> phase) {
     for (Time::FrameNumber frames = 1; IsCurrent(phase); ++frames) {
         if (frames > Time::FramesFor(patience)) throw PlayFailure(fmt::format("stalled for {} s", patience));
         if (frames % Time::FramesFor(kSecondsBetweenPictures) == 0) Screenshot();
+        if (picturesEffects) PictureEffects();
         client_.Step();
+    }
+}
+
+void MatchPlayer::PictureEffects() {
+    if (!takesPictures || !client_.TakesScreenshots()) return;
+    for (auto due = effectPicturesDue_.begin(); due != effectPicturesDue_.end();) {
+        if (Time::Frame() < due->second) {
+            ++due;
+            continue;
+        }
+        const std::string note =
+            std::exchange(pictureNote, pictureNote + (pictureNote.empty() ? "" : "-") + due->first);
+        Screenshot();
+        pictureNote = note;
+        due = effectPicturesDue_.erase(due);
+    }
+    for (const Ref<Poolable>& pooled : Scenes::FindAll<Poolable>()) {
+        const std::string& name = pooled->sceneObject->name;
+        if (!pooled->IsUsing || !name.starts_with("VFX_") || !effectsPictured_.insert(name).second) continue;
+        effectPicturesDue_.emplace_back(name, Time::Frame() + Time::FramesFor(kSecondsIntoEffect));
     }
 }
 
@@ -181,6 +210,16 @@ TileList MatchPlayer::WaitForOffer(Ref<PhaseBase> phase) {
     if (!IsCurrent(phase)) return {};
     Screenshot();
     return BlinkingTiles();
+}
+
+void MatchPlayer::WaitForStillModuleButtons() {
+    std::vector<Vector3> before;
+    client_.WaitUntil("the card buttons to stand still", [&] {
+        std::vector<Vector3> now;
+        for (const Ref<Zarn_ModuleBtn>& button : Zarn_PlayerUI::S->moduleBtns)
+            now.push_back(button->sceneObject->LocalPosition());
+        return std::exchange(before, now) == now;
+    });
 }
 
 void MatchPlayer::WaitForStillCamera() {

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "arena/Zarn_Tile.h"
 #include "autoplay/Client.h"
@@ -32,6 +34,8 @@ public:
     bool takesPictures = true;
     // Ends the name of each picture, if not empty.
     std::string pictureNote;
+    // Also a picture of each kind of effect, named after it, at its height the first time it plays in the match.
+    bool picturesEffects = false;
     // That an active card in a slot is chosen in place of the buttons.
     float chanceOfCard = 0.6F;
     // Called as each phase begins. On false the player sits that phase out.
@@ -55,9 +59,15 @@ private:
     bool WaitForButtons(Ref<PhaseBase> phase);
     TileList WaitForOffer(Ref<PhaseBase> phase);
     void WaitForStillCamera();
+    void WaitForStillModuleButtons();
+    // Takes the pictures of effects that are due, and books those of the kinds that have just appeared.
+    void PictureEffects();
     bool Chance(float probability) { return random_.Value() < probability; }
     void Screenshot();
 
     Client& client_;
     Random random_;
+    std::set<std::string, std::less<>> effectsPictured_;
+    // The effect and the frame of its picture.
+    std::vector<std::pair<std::string, Time::FrameNumber>> effectPicturesDue_;
 };

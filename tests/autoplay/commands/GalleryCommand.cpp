@@ -101,6 +101,7 @@ void Training(Guest& guest) {
         MatchPlayer player(game, map + 1);
         player.lastRound = kLastTrainingRound;
         player.chanceOfCard = 1;
+        player.picturesEffects = true;
         CardDealer dealer(game, map);
         player.onPhase = [&](Define::Phase phase) {
             if (phase == Define::Phase::SelectBehaviour) dealer.Deal();
