@@ -156,22 +156,24 @@ TEST_F(HudTest, NeitherAFloatingMessageNorAnEmoticonCoversTheTagOfItsRobot) {
     }
 }
 
-TEST_F(HudTest, TheTurnOrderBadgeOfTheRobotWhoseOrderIsPlayedLightsUpAndThoseBeforeItDim) {
+TEST_F(HudTest, TheTurnOrderBadgeOfTheRobotWhoseOrderIsPlayedLightsUpAndThoseBeforeItGoQuiet) {
     for (int player = 1; player <= 4; ++player) Robot(player)->panel->OrderNumberSet(player);
     const auto badge = [](int player) { return Robot(player)->panel->orderNumberLabel->sceneObject->Parent(); };
+    const auto number = [](int player) { return Robot(player)->panel->orderNumberLabel->GetColor(); };
+    const Color waiting = number(4);
     SimulationObserver::Instance->currentPusher = Robot(3);
     Step();
     EXPECT_EQ(badge(3)->Get<Sprite>()->Name(), "Circle");
-    EXPECT_LT(Ui::Alpha(badge(1)), 1);
-    EXPECT_LT(Ui::Alpha(badge(2)), 1);
-    EXPECT_EQ(Ui::Alpha(badge(4)), 1);
+    EXPECT_NE(number(1), waiting);
+    EXPECT_EQ(number(2), number(1));
+    EXPECT_EQ(number(4), waiting);
     EXPECT_EQ(badge(4)->Get<Sprite>()->Name(), "Timer_Back");
 
     SimulationObserver::Instance->currentPusher = nullptr;
     Step();
     for (int player = 1; player <= 4; ++player) {
         EXPECT_EQ(badge(player)->Get<Sprite>()->Name(), "Timer_Back");
-        EXPECT_EQ(Ui::Alpha(badge(player)), 1);
+        EXPECT_EQ(number(player), waiting);
     }
 }
 

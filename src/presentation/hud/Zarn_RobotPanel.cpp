@@ -106,16 +106,16 @@ void Zarn_RobotPanel::OrderNumberSet(int orderNumber) {
 
 void Zarn_RobotPanel::ShowTurn(int actingOrder) {
     constexpr float kActingScale = 1.3F;
-    constexpr float kDoneAlpha = 0.4F;
+    // The interface's quiet text: still readable over any floor, but plainly not next.
+    constexpr Color kDone = Palette::FromRgb(0x9DB0D0);
     const bool isActing = actingOrder != kNoOrder && orderNumber_ == actingOrder;
     const bool isDone = actingOrder != kNoOrder && orderNumber_ != kNoOrder && orderNumber_ < actingOrder;
     const Ref<SceneObject> badge = orderNumberLabel->sceneObject->Parent();
     const Ref<Sprite> back = badge->Get<Sprite>();
     back->SetName(isActing ? "Circle" : "Timer_Back");
     back->SetColor(isActing ? Palette::kAmber : kWhite);
-    orderNumberLabel->SetColor(isActing ? Palette::kNavy : Palette::kAmber);
+    orderNumberLabel->SetColor(isActing ? Palette::kNavy : isDone ? kDone : Palette::kAmber);
     badge->SetLocalScale(kOne * (isActing ? kActingScale : 1.0F));
-    Ui::SetAlpha(badge, isDone ? kDoneAlpha : 1);
 }
 
 void Zarn_RobotPanel::IndicateControl(bool show) {

@@ -2,7 +2,7 @@
 //
 // Robots side by side would have their tags cover each other, so the tags of those behind are raised clear, each on a
 // stem down to its robot. While the orders are played, the place of the robot whose order it is lights up, and those
-// that have had their turn dim.
+// that have had their turn go quiet.
 #pragma once
 
 #include "engine/scene/Roster.h"
