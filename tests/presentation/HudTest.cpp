@@ -156,6 +156,22 @@ TEST_F(HudTest, NeitherAFloatingMessageNorAnEmoticonCoversTheTagOfItsRobot) {
     }
 }
 
+TEST_F(HudTest, AFloatingMessageOverRobotsCloseTogetherCoversNoTag) {
+    const int tiles[]{40, 41, 49, 50};
+    for (int player = 1; player <= 4; ++player) Stand(player, tiles[player - 1]);
+    Wait(1);
+    for (int hit = 1; hit <= 4; ++hit) {
+        Hud()->Create3DMsg(MSG3DEventType::hpDown, Seat(hit), 1);
+        Wait(0.3F);
+        const Rect message = Ui::ScreenRect(Scenes::FindAll<Zarn_3dUIMsg>().back()->bg->sceneObject);
+        for (int player = 1; player <= 4; ++player) {
+            EXPECT_TRUE(message.Within(TagOf(*Robot(player)->panel)).IsEmpty())
+                << "the message over " << hit << " covers the tag of " << player;
+        }
+        Wait(2);
+    }
+}
+
 TEST_F(HudTest, TheTurnOrderBadgeOfTheRobotWhoseOrderIsPlayedLightsUpAndThoseBeforeItGoQuiet) {
     for (int player = 1; player <= 4; ++player) Robot(player)->panel->OrderNumberSet(player);
     const auto badge = [](int player) { return Robot(player)->panel->orderNumberLabel->sceneObject->Parent(); };

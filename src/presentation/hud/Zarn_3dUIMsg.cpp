@@ -1,5 +1,7 @@
 #include "presentation/hud/Zarn_3dUIMsg.h"
 
+#include <algorithm>
+
 #include "arena/Zarn_ArenaSetter.h"
 #include "arena/Zarn_PrefabFactory.h"
 #include "engine/content/Description.h"
@@ -9,6 +11,7 @@
 #include "foundation/managers/PoolManager.h"
 #include "match/Zarn_PlayerInfo.h"
 #include "match/Zarn_PlayerManager.h"
+#include "presentation/hud/Zarn_RobotPanel.h"
 
 REGISTER_TYPE(Zarn_3dUIMsg, Component);
 
@@ -48,28 +51,47 @@ void Zarn_3dUIMsg::KeepApparentSize() const {
     bg->sceneObject->SetLocalScale(originBGScale * distance * kScalePerDistance);
 }
 
+namespace {
+
+// In window pixels, around what shows of the tag; empty if nothing does.
+Rect ShownArea(Ref<SceneObject> tag) {
+    Rect area{};
+    for (const Ref<Widget>& part : tag->GetAllInChildren<Widget>()) {
+        if (!Ui::IsShown(part->sceneObject)) continue;
+        const Rect rect = Ui::ScreenRect(part->sceneObject);
+        if (rect.IsEmpty()) continue;
+        area = area.IsEmpty() ? rect : area.Joined(rect);
+    }
+    return area;
+}
+
+}  // namespace
+
 float Zarn_3dUIMsg::MissingClearance() const {
     // In pixels.
     constexpr float kGap = 4;
     const Ref<Camera> camera = Camera::Main();
-    if (!tag_ || !Ui::IsShown(tag_) || !camera) return 0;
-    Rect covered{};
-    bool any = false;
-    for (const Ref<Widget>& part : tag_->GetAllInChildren<Widget>()) {
-        if (!Ui::IsShown(part->sceneObject)) continue;
-        const Rect area = Ui::ScreenRect(part->sceneObject);
-        covered = any ? covered.Joined(area) : area;
-        any = true;
-    }
+    if (!camera) return 0;
     const Rect message = Ui::ScreenRect(bg->sceneObject);
-    const bool isBeside = message.max.x <= covered.min.x || message.min.x >= covered.max.x;
-    if (!any || isBeside || message.min.y >= covered.max.y + kGap) return 0;
+    const float viewTop = std::max(Ui::ToPixels(Ui::ViewSize() / 2.0F).y, Ui::ToPixels(-Ui::ViewSize() / 2.0F).y);
+    float needed = 0;
+    for (const Zarn_RobotPanel* panel : Zarn_RobotPanel::Running()) {
+        const bool isOwn = panel->tag == tag_;
+        const Rect covered = ShownArea(panel->tag);
+        const bool isBeside = message.max.x <= covered.min.x || message.min.x >= covered.max.x;
+        if (covered.IsEmpty() || isBeside || message.min.y >= covered.max.y + kGap) continue;
+        // Another robot's tag only when the message is on it, and then not at the price of leaving the screen.
+        const float lift = covered.max.y + kGap - message.min.y;
+        if (!isOwn && (message.max.y <= covered.min.y || message.max.y + lift > viewTop)) continue;
+        needed = std::max(needed, lift);
+    }
+    if (needed == 0) return 0;
     const Vector3 here = sceneObject->Position();
     const float pixelsPerUnit = camera->WorldToScreen(here + kUp).y - camera->WorldToScreen(here).y;
     // Seen from straight above, height does not move it on the screen.
     constexpr float kLeastPixelsPerUnit = 1;
     if (pixelsPerUnit < kLeastPixelsPerUnit) return 0;
-    return (covered.max.y + kGap - message.min.y) / pixelsPerUnit;
+    return needed / pixelsPerUnit;
 }
 
 Routine Zarn_3dUIMsg::Rise() {

@@ -1,5 +1,5 @@
 // A pooled message, such as a point gained or a miss, that rises from a robot and fades. It rises clear of the robot's
-// tag, so that the name and the hit points that it speaks of stay readable.
+// tag, so that the name and the hit points that it speaks of stay readable, and of the other tags that it would cover.
 #pragma once
 
 #include "foundation/Common.h"
@@ -28,7 +28,7 @@ private:
     void OnWake() override;
     void OnFixedUpdate() override { KeepApparentSize(); }
     void KeepApparentSize() const;
-    // How much higher, in world units, the message must stand so that none of it covers the tag on the screen.
+    // How much higher, in world units, the message must stand so that none of it covers a tag on the screen.
     float MissingClearance() const;
     Routine Rise();
 
