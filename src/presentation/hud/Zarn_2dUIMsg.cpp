@@ -5,6 +5,7 @@
 #include "arena/Zarn_PrefabFactory.h"
 #include "engine/content/Description.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "foundation/managers/Managers.h"
 #include "match/Zarn_PlayerInfo.h"
 #include "match/Zarn_PlayerManager.h"
@@ -24,12 +25,29 @@ void Zarn_2dUIMsg::SetMsg(MSG2DEventType msgType, int playerNumber) {
     }
     const Ref<Label> label = sceneObject->Get<Label>();
     label->SetText(fmt::format(fmt::runtime(Localized("Feed_" + EnumName(msgType))), Label::Escape(player->nickName)));
-    label->SetAlpha(0);
+    FitBacking();
+    SetColor(kClear);
     Zarn_GMUI::S->msg2dHandler->EntryMsg(this);
 }
 
+// The band behind the line keeps red names readable over bright boards. It is the object's first widget, so the text
+// is drawn in its rectangle, in the middle, where the band is darkest.
+void Zarn_2dUIMsg::FitBacking() {
+    // The band fades out towards both ends.
+    constexpr float kWidthPerText = 1.4F;
+    constexpr float kMargin = 48;
+    const Ref<Label> label = sceneObject->Get<Label>();
+    sceneObject->Get<Sprite>()->SetWidth(
+        std::min(label->NaturalSize(0).x * kWidthPerText + kMargin, label->RequestedSize().x));
+}
+
+void Zarn_2dUIMsg::SetColor(const Color& color) {
+    sceneObject->Get<Label>()->SetColor(color);
+    sceneObject->Get<Sprite>()->SetAlpha(color.a);
+}
+
 void Zarn_2dUIMsg::Show() {
-    sceneObject->Get<Label>()->SetColor(kWhite);
+    SetColor(kWhite);
     StartDisappear();
 }
 
@@ -50,10 +68,9 @@ Routine Zarn_2dUIMsg::MoveUp() {
 
 Routine Zarn_2dUIMsg::Disappear() {
     co_await WaitSeconds(showTime);
-    const Ref<Label> label = sceneObject->Get<Label>();
-    const Color shown = label->GetColor();
+    const Color shown = sceneObject->Get<Label>()->GetColor();
     for (const Time::FrameNumber start = Time::Frame(); Time::Since(start) < 1;) {
-        label->SetColor(Lerp(shown, kClear, Time::Since(start)));
+        SetColor(Lerp(shown, kClear, Time::Since(start)));
         co_await NextFrame();
     }
     // Lines live equally long, so the oldest is this one.

@@ -6,7 +6,7 @@
 #include "foundation/Common.h"
 #include "presentation/hud/MessageTypes.h"
 
-// A pooled line, on the object of its label.
+// A pooled line, on the object of its label and of the band behind it.
 class Zarn_2dUIMsg : public Component {
 public:
     static void Describe(Description<Zarn_2dUIMsg>& type);
@@ -24,6 +24,9 @@ public:
 
 private:
     void OnEnable() override { isMoving = false; }
+    void FitBacking();
+    // Of the text and, in its alpha, of the band behind it.
+    void SetColor(const Color& color);
     Routine MoveUp();
     Routine Disappear();
 };
