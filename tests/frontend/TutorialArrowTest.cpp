@@ -76,6 +76,23 @@ TEST(TutorialArrow, KeepsOffButtonsAndThenPicturesWhereItHasTheRoom) {
     EXPECT_TRUE(onButton.clear);
 }
 
+TEST(TutorialArrow, CoversALittleOfALabelRatherThanARobot) {
+    // A health bar, with the robot's name above it and the robot below.
+    const Rect bar{{-50, -10}, {50, 10}};
+    const std::vector<Rect> name{{{-80, 14}, {80, 50}}};
+    const std::vector<Rect> robot{{{-40, -120}, {40, -14}}};
+    const ArrowPlacement beside = PlaceArrow(bar, kArrow, kBob, kView, {.texts = name, .robots = robot});
+    EXPECT_EQ(beside.tip, Vector2(-50, 0));
+    EXPECT_EQ(beside.degrees, 90);
+    EXPECT_FALSE(beside.clear);
+
+    // With room beside the tag, the arrow covers neither.
+    const std::vector<Rect> shortName{{{-40, 14}, {40, 50}}};
+    const ArrowPlacement clear = PlaceArrow(bar, kArrow, kBob, kView, {.texts = shortName, .robots = robot});
+    EXPECT_EQ(clear.degrees, 90);
+    EXPECT_TRUE(clear.clear);
+}
+
 TEST(TutorialArrow, BobsAwayFromItsTarget) {
     const Rect target{{-100, -40}, {100, 40}};
     EXPECT_EQ(PlaceArrow(target, kArrow, kBob, kView, {}).away, Vector2(0, 1));

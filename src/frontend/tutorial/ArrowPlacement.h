@@ -22,12 +22,14 @@ struct ArrowCovers {
     std::vector<Rect> texts;
     std::vector<Rect> buttons;
     std::vector<Rect> pictures;
+    // On the board.
+    std::vector<Rect> robots;
 };
 
 // `target` and every rectangle are in one space with +y up; `reach` is how far the arrow bobs away from its tip. The
 // arrow points down from above where it can, else up from below, else in from a side; along each edge it slides from
-// the middle towards the ends. It covers no text where it can help it, no other button where it has the room, and no
-// picture where it has more. With no clear place it points down from above when that fits in the view, and up from
-// below when not.
+// the middle towards the ends. It covers no text and no robot where it can help it, no other button where it has the
+// room, and no picture where it has more. With no such place it covers as little text as it can and still no robot,
+// and with none of those either it points down from above when that fits in the view, and up from below when not.
 ArrowPlacement PlaceArrow(const Rect& target, Vector2 arrowSize, float reach, const Rect& view,
                           const ArrowCovers& covers);

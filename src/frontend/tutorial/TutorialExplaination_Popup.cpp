@@ -2,6 +2,7 @@
 
 #include "arena/Zarn_ArenaSetter.h"
 #include "engine/content/Description.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -13,6 +14,7 @@
 #include "presentation/hud/Zarn_GMUI.h"
 #include "presentation/hud/Zarn_RobotPanel.h"
 #include "robots/Zarn_Robot.h"
+#include "robots/fsm/StateMachine.h"
 
 namespace {
 
@@ -49,9 +51,30 @@ Rect InUnits(const Rect& pixels) {
     return {Ui::ToUnits(pixels.min), Ui::ToUnits(pixels.max)};
 }
 
+// Around a standing robot from its feet to its shoulders, in window pixels; empty when it is down or behind the camera.
+Rect OnScreen(const Zarn_Robot& robot) {
+    constexpr float kHalfWidth = 0.55F;
+    constexpr float kHeight = 1.6F;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !robot.sceneObject->IsActive() || robot.fsm->isDead) return {};
+    const Vector3 feet = robot.Position();
+    std::optional<Rect> seen;
+    for (const float x : {-kHalfWidth, kHalfWidth}) {
+        for (const float y : {0.0F, kHeight}) {
+            for (const float z : {-kHalfWidth, kHalfWidth}) {
+                const Vector3 corner = camera->WorldToScreen(feet + Vector3(x, y, z));
+                if (corner.z <= 0) return {};
+                const Rect point{Vector2(corner), Vector2(corner)};
+                seen = seen ? seen->Joined(point) : point;
+            }
+        }
+    }
+    return *seen;
+}
+
 // In interface units, what the arrow should leave in view: the letters of every label on the screen and the window,
-// every button and every picture but those of the explanation and those that hold the target. Backdrops and panels that
-// span much of the view are no pictures.
+// every button, and every picture and robot but those of the explanation and those that hold the target. Backdrops and
+// panels that span much of the view are no pictures.
 ArrowCovers WhatToLeaveInView(const Ref<SceneObject>& popup, const Ref<SceneObject>& window, const Rect& target) {
     const Vector2 view = Ui::ViewSize();
     const auto isPicture = [&](const Rect& rect) {
@@ -78,6 +101,11 @@ ArrowCovers WhatToLeaveInView(const Ref<SceneObject>& popup, const Ref<SceneObje
         if (!button || IsWithin(button->sceneObject.Get(), popup)) continue;
         const Rect seen = placement.toScreen.Around(placement.area).Within(placement.clip);
         if (!seen.IsEmpty() && !InUnits(seen).Contains(target.Center())) covers.buttons.push_back(InUnits(seen));
+    }
+    // What the explanation talks about.
+    for (const Ref<Zarn_Robot>& robot : Zarn_ArenaSetter::S ? Playfield::Robots() : std::vector<Ref<Zarn_Robot>>()) {
+        const Rect seen = InUnits(OnScreen(*robot));
+        if (!seen.IsEmpty() && isPicture(seen)) covers.robots.push_back(seen);
     }
     covers.texts.push_back(InUnits(Ui::ScreenRect(window)));
     return covers;
