@@ -34,6 +34,7 @@ void Zarn_Tile::Describe(Description<Zarn_Tile>& type) {
         .Field("rend", &Zarn_Tile::rend)
         .Field("highlight", &Zarn_Tile::highlight_)
         .Field("highlightFrame", &Zarn_Tile::highlightFrame_)
+        .Field("highlightGlow", &Zarn_Tile::highlightGlow_)
         .Operation("OnTouchBegin", &Zarn_Tile::OnTouchBegin)
         .Operation("OnTouch", &Zarn_Tile::OnTouch)
         .Operation("OnTouchEnd", &Zarn_Tile::OnTouchEnd)
@@ -119,6 +120,7 @@ Routine Zarn_Tile::Blink() {
     };
     while (blinkOn) {
         highlight_->SetActive(true);
+        highlightGlow_->SetActive(tileBlinkType == BlinkType::None);
         highlightFrame_->MainMaterial().color = Lerp(blinkColor, kWhite, kFrameLightening);
         tint(PingPong(Time::Seconds(), blinkDuration) / blinkDuration);
         co_await NextFrame();

@@ -154,8 +154,10 @@ private:
     void RestoreTimeBomb(const TileData& data);
     Vector3 Above(float tileHeights) const;
 
-    // Shown while the tile blinks: `rend` pulses, and the frame around it holds the colour steady.
+    // Shown while the tile blinks: `rend` pulses, and the frame around it holds the colour steady. A tile on offer also
+    // glows, since a see-through green hardly shows over what is green or turquoise itself, such as Rome's water.
     Ref<SceneObject> highlight_;
     Ref<MeshRenderer> highlightFrame_;
+    Ref<SceneObject> highlightGlow_;
     RoutineHandle blinking_;
 };
