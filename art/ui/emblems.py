@@ -9,6 +9,7 @@ BADGES = {
     "Death": ("Skull", STEEL), "Module": ("Modules", VIOLET), "Accuracy": ("Target", RED), "Move": ("Move", BLUE),
     "Daily": ("Calendar", GREEN), "Friend": ("Friends", CYAN), "Robot": ("Hangar", CYAN), "Shop": ("Shop", BRONZE),
     "Repair": ("Heart", GREEN), "Level": ("Rank", VIOLET), "Trophy": ("Achievements", AMBER), "Ad": ("Ad", BRONZE),
+    "Gold": ("Ingots", YELLOW),
 }
 
 

@@ -64,6 +64,10 @@ GLYPHS = {
     + mirrored(disc(34, 47, 11, CUT) + box(40, 77, 5, 14, CUT)) + shape("M50 57L56 69H44Z", CUT),
     "Heart": shape("M50 90Q6 58 6 34A22 22 0 0 1 50 28A22 22 0 0 1 94 34Q94 58 50 90Z"),
     "Star": shape(star(5, 48, 22, 50, 54)),
+    # Three gold bars stacked, as the gold currency shows one; the front of each cut from its top.
+    "Ingots": "".join(
+        shape(f"M{x - 16} {y}H{x + 16}L{x + 25} {y + 28}H{x - 25}Z", stroke=CUT, stroke_width=4) + line(f"M{x - 12} {y + 7}H{x + 12}", CUT, 3)
+        for x, y in ((25, 62), (75, 62), (50, 30))),
     "Crown": shape("M6 24L31 46L50 14L69 46L94 24L84 72H16Z") + box(16, 77, 68, 10),
     "Flag": line("M20 10V92", width=8) + shape("M24 12H88L72 34L88 56H24Z"),
     "Clock": ring(50, 50, 39, width=9) + line("M50 27V52L67 62", width=8),
