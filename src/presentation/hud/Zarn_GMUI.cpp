@@ -171,12 +171,18 @@ void Zarn_GMUI::NoticeNewModule() {
 Routine Zarn_GMUI::BlinkNewModuleNotice() {
     constexpr float kSeconds = 3;
     constexpr float kBlinkRate = 3;
+    // The band behind the words blinks with them, so that they never stand faint and alone over the board.
+    const Ref<Sprite> band = newModuleNoticeLabel->sceneObject->Get<Sprite>();
+    const auto show = [&](float alpha) {
+        newModuleNoticeLabel->SetColor(kWhite.WithAlpha(alpha));
+        if (band) band->SetAlpha(alpha);
+    };
     for (const Time::FrameNumber start = Time::Frame(); Time::Since(start) <= kSeconds;) {
-        newModuleNoticeLabel->SetColor(kWhite.WithAlpha(PingPong(Time::Seconds() * kBlinkRate, 1)));
+        show(PingPong(Time::Seconds() * kBlinkRate, 1));
         co_await NextFrame();
     }
     isGetNewModule = false;
-    newModuleNoticeLabel->SetAlpha(0);
+    show(0);
 }
 
 bool Zarn_GMUI::HandleBackKey() {
