@@ -2,6 +2,7 @@
 
 #include "arena/Zarn_ArenaSetter.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
@@ -170,6 +171,24 @@ TEST_F(HudTest, AFloatingMessageOverRobotsCloseTogetherCoversNoTag) {
         }
         Wait(2);
     }
+}
+
+// As in the close shot of a robot at the edge that falls or dies.
+TEST_F(HudTest, AFloatingMessageKeepsItsSizeOnTheScreenWhenTheCameraComesClose) {
+    Stand(2, 8);
+    Wait(0.5F);
+    Hud()->Create3DMsg(MSG3DEventType::hpDown, Seat(2), 1);
+    const Ref<Zarn_3dUIMsg> message = Scenes::FindAll<Zarn_3dUIMsg>().back();
+    const auto height = [&] {
+        Step();
+        return Ui::ScreenRect(message->bg->sceneObject).Size().y;
+    };
+    const float far = height();
+    const Ref<SceneObject> eye = Seat(1)->playerCam->sceneObject;
+    const Vector3 robot = Robot(2)->Position();
+    eye->SetPosition(Lerp(eye->Position(), robot, 0.6F));
+    eye->LookAt(robot);
+    EXPECT_NEAR(height(), far, far * 0.2F);
 }
 
 TEST_F(HudTest, TheTurnOrderBadgeOfTheRobotWhoseOrderIsPlayedLightsUpAndThoseBeforeItGoQuiet) {

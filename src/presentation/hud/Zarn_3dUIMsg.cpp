@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "arena/Zarn_ArenaSetter.h"
 #include "arena/Zarn_PrefabFactory.h"
 #include "engine/content/Description.h"
 #include "engine/graphics/Camera.h"
@@ -42,12 +41,13 @@ void Zarn_3dUIMsg::StartMove(Ref<SceneObject> tag) {
     StartRoutine(Rise());
 }
 
+// By the camera's distance to the message itself: measured to the middle of the board, a close shot of a robot at the
+// edge brought the message up to a third of the screen.
 void Zarn_3dUIMsg::KeepApparentSize() const {
     constexpr float kScalePerDistance = 0.065F;
     const Ref<Zarn_PlayerInfo> player = Zarn_PlayerManager::S ? Zarn_PlayerManager::S->I : nullptr;
     if (!player || !player->playerCam) return;
-    const Vector3 center = Zarn_ArenaSetter::S->GetCenterTransform()->Position();
-    const float distance = Distance(player->playerCam->sceneObject->Position(), center);
+    const float distance = Distance(player->playerCam->sceneObject->Position(), sceneObject->Position());
     bg->sceneObject->SetLocalScale(originBGScale * distance * kScalePerDistance);
 }
 
