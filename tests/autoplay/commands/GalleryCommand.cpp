@@ -12,6 +12,7 @@
 #include "autoplay/party/Party.h"
 #include "autoplay/social/SocialEvening.h"
 #include "engine/ui/Button.h"
+#include "game/ShopWalk.h"
 #include "match/GameController.h"
 #include "match/Playfield.h"
 #include "match/Zarn_PlayerInfo.h"
@@ -31,6 +32,12 @@ constexpr float kSecondsToLookAround = 2;
 const std::set<std::string, std::less<>> kAvoided{
     "StartGame_Btn", "Logout_Btn", "MatchForAI_Btn", "MatchForNormal_Btn", "Start_Btn",
     "GameStart_Btn", "Delete_Btn", "Yes_Btn",        "Google_Btn",         "SignInApple_Btn"};
+// The asset bar's ways into the shop, which leave the screen that they are on for good: the back key leads from the
+// shop to the lobby. The shop is explored from the lobby's own button.
+const std::set<std::string, std::less<>> kShopEntrances{"AddGold_Btn", "AddBattery_Btn", "Shop_Btn"};
+// The asset bar's clock of the next battery, which stays over every screen until its chip is touched again. It is
+// pictured once, in the lobby.
+constexpr const char* kBatteryClock = "ShowBatteryChargeTime_Btn";
 
 // Hands the local player the next cards of the map's share through the cheat popup, one a round, and takes back what
 // is left of the last, so that each is played.
@@ -79,10 +86,28 @@ void FirstEvening(Guest& guest) {
 
     Explorer explorer(game, [&game](std::string_view name) { game.Screenshot(name); });
     explorer.avoided = kAvoided;
+    explorer.avoided.insert(kShopEntrances.begin(), kShopEntrances.end());
+    explorer.avoided.insert(kBatteryClock);
     explorer.Explore("lobby", 3);
+    Hand& hand = game.hand;
+    hand.Tap(kBatteryClock);
+    explorer.Settle();
+    game.Screenshot("lobby-battery");
+    hand.Tap(kBatteryClock);
+    explorer.Settle();
+
+    // Each tab of the shop and each robot's page in it. Its back button would leave it for the lobby, and the
+    // currencies' buttons open two of the tabs.
+    ShopWalk(game.hand, guest.Menus()).Enter();
+    Explorer shop(game, [&game](std::string_view name) { game.Screenshot(name); });
+    shop.avoided = kAvoided;
+    shop.avoided.insert({"Back_Btn", "GoldAdd_Btn", "BatteryAdd_Btn", kBatteryClock});
+    shop.Settle();
+    game.Screenshot("shop");
+    shop.Explore("shop", 2);
+    ShopWalk(game.hand, guest.Menus()).Leave();
 
     // The back key's question, which no button of the lobby opens.
-    Hand& hand = game.hand;
     hand.PressBack();
     hand.WaitFor("Exit_Popup/No_Btn");
     game.Wait(kSecondsToLookAround);
@@ -132,6 +157,113 @@ void Online(Guest& guest) {
     OnlineSteps::ReturnToLobby(guest);
 }
 
+// A newcomer's nicknames that the game turns down, each with the notice that says why: too long, with a sign that is
+// not allowed, and one that another player has already taken.
+void Misname(Guest& guest, const std::string& taken) {
+    Client& game = guest.Game();
+    Hand& hand = game.hand;
+    MenuWalk& menus = guest.Menus();
+    menus.AwaitButton("TOSToggle");
+    hand.Tap("TOSToggle");
+    hand.Tap("PCToggle");
+    hand.Tap("TOS_Popup/Confirm_Btn");
+    menus.AwaitButton("Google_Btn");
+    hand.Tap("Google_Btn");
+    struct Attempt {
+        std::string nickname;
+        const char* notice;
+    };
+    const Attempt attempts[]{{"TheGreatestRobotPilot", "NicknameLimitLengthExceeded_Popup"},
+                             {"Ben-Bot!", "InvalidNickname_Popup"},
+                             {taken, "DuplicateNickname_Popup"}};
+    for (const Attempt& attempt : attempts) {
+        menus.AwaitButton("AccountMaker_Popup/Ok_Btn");
+        hand.Type("Nickname_InputField", attempt.nickname);
+        hand.Tap("AccountMaker_Popup/Ok_Btn");
+        const std::string ok = fmt::format("{}/Ok_Btn", attempt.notice);
+        menus.AwaitButton(ok);
+        game.Wait(kSecondsToLookAround);
+        game.Screenshot(attempt.notice);
+        hand.Tap(ok);
+        hand.WaitUntilGone(attempt.notice);
+    }
+    menus.AwaitButton("AccountMaker_Popup/Ok_Btn");
+    hand.Type("Nickname_InputField", guest.nickname);
+    hand.Tap("AccountMaker_Popup/Ok_Btn");
+    menus.AwaitButton("GameStart_Btn");
+}
+
+// Coming back to the battery package's benefit, and then deleting the account.
+void Leaving(Guest& guest) {
+    Client& game = guest.Game();
+    Hand& hand = game.hand;
+    guest.Menus().ToLobby(guest.nickname);
+    ShopWalk shop(hand, guest.Menus());
+    shop.onScreen = [&game](std::string_view name) { game.Screenshot(name); };
+    shop.TakeBenefit();
+
+    hand.Tap("Option_Btn");
+    hand.Tap("RestAccount_Btn");
+    hand.Type("ResetConfirm_Input", guest.nickname);
+    game.Screenshot("deleting");
+    hand.Tap("ResetAccount_Popup/Yes_Btn");
+    hand.WaitFor("ResetAccountCompleted_Popup/Ok_Btn");
+    game.Wait(kSecondsToLookAround);
+    game.Screenshot("deleted");
+}
+
+// Buying a skin, being refused one that costs more than is left, equipping the one bought and an ad; and after a
+// restart, the battery package's benefit and the end of the account. Begins in the lobby.
+void Spending(Guest& guest) {
+    Client& game = guest.Game();
+    Hand& hand = game.hand;
+    const auto picture = [&guest](std::string_view name) { guest.Game().Screenshot(name); };
+    const auto shopWalk = [&] {
+        ShopWalk shop(guest.Game().hand, guest.Menus());
+        shop.onScreen = picture;
+        return shop;
+    };
+    shopWalk().Enter();
+    hand.Tap("Skin_Btn");
+    shopWalk().Buy("Zarn Military");
+    shopWalk().FailToBuy("Zarn Demon");
+    hand.Tap("Battery_Btn");
+    shopWalk().StartAd();
+    shopWalk().WatchToTheEnd();
+    shopWalk().Leave();
+
+    hand.Tap("Hanger_Btn");
+    game.WaitUntil("a skin to equip", [&hand] {
+        if (Hand::CanTap("Equip_Btn")) return true;
+        if (Hand::CanTap("ChangeSkin_Btn_Next")) hand.Tap("ChangeSkin_Btn_Next");
+        return false;
+    });
+    hand.Tap("Equip_Btn");
+    hand.WaitFor("Equip_Popup/Yes_Btn");
+    game.Wait(kSecondsToLookAround);
+    game.Screenshot("equip");
+    hand.Tap("Equip_Popup/Yes_Btn");
+    hand.WaitUntilGone("Equip_Popup");
+    hand.PressBack();
+    guest.Menus().WaitForLobby();
+
+    guest.KillServer(0, {"batteries.hasPackage=true"});
+    guest.Restart();
+    Leaving(guest);
+}
+
+// The first guest spends, and the second, once the first has signed up, tries the first's nickname among others.
+void Newcomers(Guest& guest) {
+    if (guest.index == 0) {
+        guest.Menus().ToLobby(guest.nickname);
+        guest.Meet();
+        Spending(guest);
+    } else {
+        guest.Meet();
+        Misname(guest, Guest::NicknameOf(0));
+    }
+}
+
 class GalleryCommand : public Command {
 public:
     void AddFlags(CLI::App& app) override {
@@ -148,7 +280,8 @@ public:
         const Tour tours[]{{"1-", 1, FirstEvening},
                            {"2-", 1, Training},
                            {"3-", 1, Online},
-                           {"4-", SocialEvening::kPlayers, [](Guest& guest) { SocialEvening(guest, 1).Play(); }}};
+                           {"4-", SocialEvening::kPlayers, [](Guest& guest) { SocialEvening(guest, 1).Play(); }},
+                           {"5-", 2, Newcomers}};
         int failures = 0;
         for (const Tour& tour : tours) {
             PartyOptions options = options_;

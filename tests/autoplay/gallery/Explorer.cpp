@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
@@ -19,8 +20,12 @@ constexpr int kBackKeysAtMost = 6;
 // Closing buttons, tried when the back key does nothing.
 constexpr std::array kClosers{"Close", "Exit", "Back", "Cancel", "No", "Ok", "OK", "Confirm"};
 
+// A whole word of the name: "No_Btn" closes, "NormalTap_Btn" does not.
 bool IsCloser(const Hand::Target& button) {
-    return std::ranges::any_of(kClosers, [&](const char* word) { return button->name.starts_with(word); });
+    const std::string& name = button->name;
+    return std::ranges::any_of(kClosers, [&](std::string_view word) {
+        return name.starts_with(word) && (name.size() == word.size() || !std::islower(name[word.size()]));
+    });
 }
 
 std::string TypeName(const Component& component) {
@@ -46,7 +51,10 @@ std::string Explorer::Place::Describe() const {
 }
 
 std::string Explorer::LookOf(const Place& place) {
-    return fmt::format("{}|{}", place.Describe(), fmt::join(Hand::Texts(), "|"));
+    // The buttons too, for pages of pictures without a word, such as a robot's emoticons.
+    std::vector<std::string> buttons;
+    for (const Hand::Target& button : Hand::TappableButtons()) buttons.push_back(button->name);
+    return fmt::format("{}|{}|{}", place.Describe(), fmt::join(Hand::Texts(), "|"), fmt::join(buttons, "|"));
 }
 
 void Explorer::Settle() {
@@ -72,14 +80,17 @@ Hand::Target Explorer::NextButton(const std::set<std::string>& touched) const {
     return closer;
 }
 
-void Explorer::Explore(const std::string& where, int depth) {
+void Explorer::Explore(const std::string& where, int depth, std::set<std::string> touched) {
     const Place home = Here();
     path_.push_back(home);
     seen_.insert(LookOf(home));
-    std::set<std::string> touched;
     while (const Hand::Target button = NextButton(touched)) {
         touched.insert(button->name);
         const std::string name = fmt::format("{}-{}", where, button->name);
+        // Those of this page, and the tabs beside the one touched.
+        std::set<std::string> shownBefore;
+        for (const Hand::Target& shown : Hand::TappableButtons()) shownBefore.insert(shown->name);
+        for (const Ref<SceneObject>& sibling : button->Parent()->Children()) shownBefore.insert(sibling->name);
         client_.hand.Tap(button);
         Settle();
         const Place there = Here();
@@ -89,7 +100,9 @@ void Explorer::Explore(const std::string& where, int depth) {
             picture_(name);
             ++pictures_;
             NoteFlaws(name);
-            if (depth > 1 && there != home) Explore(name, depth - 1);
+            // A tab shows another page of the same place: only what it has brought up is looked at there, before
+            // a tab beside it hides that again.
+            if (depth > 1) Explore(name, depth - 1, there == home ? std::move(shownBefore) : std::set<std::string>{});
         }
         if (!ReturnTo(home, name)) break;
     }
@@ -107,7 +120,9 @@ void Explorer::NoteFlaws(std::string_view picture) {
 }
 
 bool Explorer::IsBehind(const Place& place) const {
-    return !path_.empty() && std::find(path_.begin(), path_.end() - 1, place) != path_.end() - 1;
+    // A page of the present place is reached from the same place, and is not behind it.
+    return !path_.empty() && place != path_.back() &&
+           std::find(path_.begin(), path_.end() - 1, place) != path_.end() - 1;
 }
 
 bool Explorer::ReturnTo(const Place& place, std::string_view from) {

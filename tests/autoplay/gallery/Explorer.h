@@ -23,8 +23,9 @@ public:
     // account.
     std::set<std::string, std::less<>> avoided;
 
-    // Touches each button of the present place once, by name, and explores each new place to `depth` in all.
-    void Explore(const std::string& where, int depth);
+    // Touches each button of the present place once, by name, and explores each new place or page to `depth` in all.
+    // Those of `touched` are left alone.
+    void Explore(const std::string& where, int depth, std::set<std::string> touched = {});
     // Runs frames until the scene has loaded and nothing has changed for a while.
     void Settle();
     int Pictures() const { return pictures_; }
