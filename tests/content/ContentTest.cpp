@@ -13,6 +13,7 @@
 #include "engine/ui/Ui.h"
 #include "foundation/ui/LocalizedText.h"
 #include "game/GameTest.h"
+#include "presentation/sound/Zarn_SoundManager.h"
 
 using testing::IsEmpty;
 
@@ -110,6 +111,19 @@ TEST_F(ContentTest, EveryAddressInTheCodeAndTheCatalogueExists) {
         for (const Json::Member& named : JsonFiles::At(file)["addresses"].Members()) addresses.insert(named.first);
     }
     for (const std::string& address : addresses) EXPECT_TRUE(Content::Exists(address)) << address;
+}
+
+// The maps' music and ambiences are named in pieces, so no address above holds them whole.
+TEST_F(ContentTest, EveryMapHasItsMusicAndAllButTokyoTheirAmbience) {
+    if (!Zarn_SoundManager::S) Content::Load<Template>("templates/Core/SoundManager")->Instantiate();
+    const Ref<Zarn_SoundManager> sound = Zarn_SoundManager::S;
+    for (const MapType map : {MapType::TwinCity, MapType::Rome, MapType::Ruhrgebiet, MapType::Tokyo}) {
+        SCOPED_TRACE(EnumName(map));
+        sound->ChangeBGM(map);
+        EXPECT_TRUE(StepUntil([&] { return sound->bgm->clip && sound->bgm->IsPlaying(); }, 5));
+        Step(2);
+        EXPECT_EQ(sound->environmentSound->clip != nullptr, map != MapType::Tokyo);
+    }
 }
 
 }  // namespace

@@ -282,6 +282,8 @@ public:
                            {"3-", 1, Online},
                            {"4-", SocialEvening::kPlayers, [](Guest& guest) { SocialEvening(guest, 1).Play(); }},
                            {"5-", 2, Newcomers}};
+        // A folder used before keeps its old pictures; only those of this run count.
+        const auto start = std::filesystem::file_time_type::clock::now();
         int failures = 0;
         for (const Tour& tour : tours) {
             PartyOptions options = options_;
@@ -295,7 +297,7 @@ public:
         }
         int pictures = 0;
         for (const auto& entry : std::filesystem::directory_iterator(options_.client.screenshotFolder))
-            pictures += entry.path().extension() == ".png" ? 1 : 0;
+            pictures += entry.path().extension() == ".png" && entry.last_write_time() >= start ? 1 : 0;
         fmt::print(R"({{"pictures": {}, "failures": {}}})"
                    "\n",
                    pictures, failures);
