@@ -7,6 +7,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widget.h"
 #include "foundation/managers/Managers.h"
@@ -51,10 +52,15 @@ std::string Explorer::Place::Describe() const {
 }
 
 std::string Explorer::LookOf(const Place& place) {
-    // The buttons too, for pages of pictures without a word, such as a robot's emoticons.
+    // The buttons and pictures too, for pages that differ in pictures alone, such as each robot's emoticons.
     std::vector<std::string> buttons;
     for (const Hand::Target& button : Hand::TappableButtons()) buttons.push_back(button->name);
-    return fmt::format("{}|{}|{}", place.Describe(), fmt::join(Hand::Texts(), "|"), fmt::join(buttons, "|"));
+    std::set<std::string> pictures;
+    for (const Ref<Widget>& widget : Ui::ShownWidgets()) {
+        if (const Ref<Sprite> sprite = widget.As<Sprite>()) pictures.insert(sprite->Name());
+    }
+    return fmt::format("{}|{}|{}|{}", place.Describe(), fmt::join(Hand::Texts(), "|"), fmt::join(buttons, "|"),
+                       fmt::join(pictures, "|"));
 }
 
 void Explorer::Settle() {
