@@ -66,6 +66,15 @@ def _billboard(word, colour):
                 blob(2.9, colour, 0.2, 12).scale(1.2, 1, 0.7).at(0, 0.04, 0.4))
 
 
+def _drum():
+    """A turning neon drum on a pole, which the scene spins; its foot stands on y = 0."""
+    faces = join(_sign(word, colour, 0.42).at(z=0.5).turn(y=90 * i)
+                 for i, (word, colour) in enumerate(zip(["ロボ", "スシ", "ロボ", "スシ"], [PINK, CYAN, AMBER, LIME])))
+    cap = block(1.1, 0.08, 1.1).glow(VIOLET)
+    return join(post(0.08, 3.1, 6).paint("#3A3E60"), faces.at(y=3.5), cap.at(y=3.85), cap.at(y=3.1),
+                blob(1.6, VIOLET, 0.2, 10).at(y=0.04))
+
+
 def _cherry_tree(rng):
     crown = join(lump(rng.uniform(0.6, 0.85), rng).at(0.6, 1.75 + rng.uniform(0, 0.4), 0).turn(y=72 * i)
                  for i in range(5))
@@ -176,4 +185,4 @@ def models():
         traffic = join(_car(colour).turn(y=90 * heading).at(z=radius).turn(y=yaw) for yaw, colour in cars.items())
         root.add(f"{name}Lane", traffic, at=(0, GROUND, 0))
         loop.spin(f"{name}Lane", (0, 360 * heading, 0))
-    return {"Scenery": Model(root, [loop])}
+    return {"Scenery": Model(root, [loop]), "Drum": Node("Body", _drum())}
