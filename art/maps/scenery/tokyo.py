@@ -75,6 +75,14 @@ def _drum():
                 blob(1.6, VIOLET, 0.2, 10).at(y=0.04))
 
 
+def _advert():
+    """A floating advert of light, centred on its origin and readable from +z, which the scene turns to the player."""
+    glass = panel(3.4, 1.9).paint(CYAN, HAZE, 0.16)
+    lines = panel(3.2, 0.03).row(6, (0, 0.3, 0)).at(y=-0.75).paint(CYAN, HAZE, 0.35)
+    emitter = disc(0.35, 12).paint("#3A3E60").at(y=-1.35) + blob(0.9, CYAN, 0.3, 12).at(y=-1.3)
+    return join(glass, lines.at(z=0.02), _sign("ロボ", CYAN, 1.0).scale(1, 1, 0.3).at(z=0.05), emitter)
+
+
 def _cherry_tree(rng):
     crown = join(lump(rng.uniform(0.6, 0.85), rng).at(0.6, 1.75 + rng.uniform(0, 0.4), 0).turn(y=72 * i)
                  for i in range(5))
@@ -185,4 +193,5 @@ def models():
         traffic = join(_car(colour).turn(y=90 * heading).at(z=radius).turn(y=yaw) for yaw, colour in cars.items())
         root.add(f"{name}Lane", traffic, at=(0, GROUND, 0))
         loop.spin(f"{name}Lane", (0, 360 * heading, 0))
-    return {"Scenery": Model(root, [loop]), "Drum": Node("Body", _drum())}
+    return {"Scenery": Model(root, [loop]), "Drum": Node("Body", _drum()),
+            "Advert": Node("Body", _advert())}
