@@ -174,6 +174,35 @@ def _gull():
     return (body + wing.paint("#FFFFFF").fade("#4A5060", 0.6, 1, axis=0).mirrored()).turn(y=90)
 
 
+# The turn that brings each face of a die up: 1 is on top at rest, 6 below, 2 and 5 at +x and -x, 3 and 4 at +z and -z.
+FACE_UP = {1: (0, 0, 0), 2: (0, 0, 90), 3: (-90, 0, 0), 4: (90, 0, 0), 5: (0, 0, -90), 6: (180, 0, 0)}
+PIPS = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (-1, 1), (1, -1), (1, 1)],
+        5: [(-1, -1), (-1, 1), (0, 0), (1, -1), (1, 1)], 6: [(-1, -1), (-1, 0), (-1, 1), (1, -1), (1, 0), (1, 1)]}
+
+
+def _die(size=0.72):
+    """A bone die on its middle. Each face's pips are cut in where FACE_UP's turn would bring them to the top."""
+    pips = []
+    for face, spots in PIPS.items():
+        dots = join(disc(size * 0.085, 8).at(x * size * 0.25, size / 2 + 0.004, z * size * 0.25) for x, z in spots)
+        x, y, z = FACE_UP[face]
+        pips.append(dots.turn(z=-z).turn(x=-x))
+    return join(box(size, size, size, size * 0.12).paint("#F1E6CC"), join(pips).paint("#6A2A1E"))
+
+
+def _dice_clips():
+    """A throw for each number: the die falls from above, tumbling, and settles with that number up."""
+    clips = []
+    for number, turn in FACE_UP.items():
+        clip = Clip(f"Dice{number}", 1.1)
+        clip.key(0, "Die", move=(0, 1.6, 0), turn=np.add(turn, (450, 270, 180)))
+        clip.key(0.6, "Die", move=(0, 0, 0), turn=np.add(turn, (40, 20, 0)))
+        clip.key(0.78, "Die", move=(0, 0.18, 0), turn=np.add(turn, (-12, 0, 8)))
+        clip.key(1, "Die", move=(0, 0, 0), turn=turn)
+        clips.append(clip)
+    return clips
+
+
 def models():
     rng = np.random.default_rng(4)
     town = join(_bank(rng, False), _bank(rng, True), stand(_temple(), 16.8, QUAY, 16.8, 225), _land(rng))
@@ -195,4 +224,5 @@ def models():
     for i, (x, z, yaw) in enumerate(((-14.2, -2.5, 8), (-2.5, -14.2, 80))):
         root.add(f"Galley{i}", _galley(), at=(x, WATER, z), turn=(0, yaw, -2))
         sway(loop, f"Galley{i}", 3, turn=(0, 2, 4), move=(0, 0.07, 0))
-    return {"Scenery": Model(root, [loop]), "Gull": Node("Body", _gull())}
+    return {"Scenery": Model(root, [loop]), "Gull": Node("Body", _gull()),
+            "Die": Model(Node("", children=[Node("Die", _die(), at=(0, 0.36, 0))]), _dice_clips())}
