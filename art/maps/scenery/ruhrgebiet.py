@@ -130,6 +130,14 @@ def _gear():
         cylinder(0.28, 0.5, sides=6), disc(0.17, 6).at(0.62, 0.16, 0).ring(5)).paint(SOOT)
 
 
+def _crate(size=0.9):
+    """A steel crate on its middle, one of a stack that falls apart."""
+    body = box(size, size, size, size * 0.06).paint(RUST)
+    bands = join(box(size + 0.02, size * 0.12, size + 0.02).at(y=y) for y in (-size * 0.36, size * 0.36)).paint(IRON)
+    label = panel(size * 0.5, size * 0.22).at(0, 0, size / 2 + 0.012).paint(HAZARD).ring(4)
+    return join(body, bands, label)
+
+
 def _factory(rng):
     parts = []
     for prop, along, out in ((_pipe_run(), 0, 12.7), (_conveyor(), -2, 15.8), (_ladle(), 7.6, 16),
@@ -159,4 +167,4 @@ def models():
     for i, (x, z, _) in enumerate(quarter_turns(-12.9, 10.9)):
         root.add(f"Gear{i}", _gear(), at=(x * 1.04, FLOOR + 0.25, z))
         loop.spin(f"Gear{i}", (0, 360 * (-1) ** i, 0))
-    return {"Scenery": Model(root, [loop])}
+    return {"Scenery": Model(root, [loop]), "Crate": Node("Body", _crate())}
