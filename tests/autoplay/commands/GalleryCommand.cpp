@@ -12,6 +12,11 @@
 #include "autoplay/party/Party.h"
 #include "autoplay/social/SocialEvening.h"
 #include "engine/ui/Button.h"
+#include "foundation/managers/Managers.h"
+#include "foundation/ui/Zarn_DontDestroyPanel.h"
+#include "frontend/popups/Loading_Popup.h"
+#include "frontend/popups/ShellPopups.h"
+#include "frontend/title/AccountPopups.h"
 #include "game/ShopWalk.h"
 #include "match/GameController.h"
 #include "match/Playfield.h"
@@ -27,6 +32,49 @@ constexpr int kLastTrainingRound = 11;
 constexpr int kOnlineRoundsPictured = 2;
 // For a screen's loads to arrive and its entrance to play.
 constexpr float kSecondsToLookAround = 2;
+// Long enough for the game to notice that it has been cut off.
+constexpr float kSecondsAway = 4;
+
+// Pictures a popup that comes and goes by itself, once it has been up for a moment, from the guest's frames.
+class Passing {
+public:
+    Passing(Guest& guest, std::string name, std::function<bool()> isUp)
+        : guest_(guest), name_(std::move(name)), isUp_(std::move(isUp)) {
+        guest_.afterFrame = [this] { AfterFrame(); };
+    }
+    ~Passing() { guest_.afterFrame = nullptr; }
+    Passing(const Passing&) = delete;
+    Passing& operator=(const Passing&) = delete;
+
+    void EnsureSeen() const { Ensure(isPictured_, fmt::format("{} never came up", name_)); }
+
+private:
+    // On loopback the answers come quickly, so that some are up for a single frame.
+    static constexpr int kFramesUp = 1;
+
+    void AfterFrame() {
+        if (isPictured_) return;
+        framesUp_ = isUp_() ? framesUp_ + 1 : 0;
+        if (framesUp_ < kFramesUp) return;
+        guest_.Game().Screenshot(name_);
+        isPictured_ = true;
+    }
+
+    Guest& guest_;
+    std::string name_;
+    std::function<bool()> isUp_;
+    int framesUp_ = 0;
+    bool isPictured_ = false;
+};
+
+template <typename Popup>
+bool IsUp() {
+    return static_cast<bool>(Managers::UI().GetPopupUI<Popup>());
+}
+
+bool IsReconnecting() {
+    return Zarn_DontDestroyPanel::S && Zarn_DontDestroyPanel::S->ErrorPanel->sceneObject->IsActive();
+}
 
 // Those that would end the tour, start a match or lose the account. Matches are visited on purpose, below.
 const std::set<std::string, std::less<>> kAvoided{
@@ -122,6 +170,12 @@ void Training(Guest& guest) {
     guest.Menus().ToLobby(guest.nickname);
     for (int map = 0; map < kMaps; ++map) {
         guest.Menus().ChooseRobot(static_cast<RobotType>(map));
+        std::optional<Passing> loading;
+        if (map == 0)
+            loading.emplace(guest, "loading", [] {
+                const Ref<Loading_Popup> popup = Managers::UI().GetPopupUI<Loading_Popup>();
+                return popup && popup->IsInit;
+            });
         guest.Menus().StartTraining(static_cast<MapType>(map));
         MatchPlayer player(game, map + 1);
         player.lastRound = kLastTrainingRound;
@@ -135,6 +189,7 @@ void Training(Guest& guest) {
             return true;
         };
         player.Play();
+        if (loading) loading->EnsureSeen();
         OnlineSteps::ReturnToLobby(guest);
     }
 }
@@ -148,13 +203,29 @@ void Online(Guest& guest) {
     game.Wait(kSecondsToLookAround);
     game.Screenshot("matching");
     MatchPlayer player = OnlineSteps::PatientPlayer(guest, 1);
-    player.onPhase = [&player](Define::Phase phase) {
-        player.takesPictures =
-            phase == Define::Phase::GameOver || GameController::instance->gameData.round <= kOnlineRoundsPictured;
+    bool hasBeenAway = false;
+    player.onPhase = [&](Define::Phase phase) {
+        const int round = GameController::instance->gameData.round;
+        player.takesPictures = phase == Define::Phase::GameOver || round <= kOnlineRoundsPictured;
+        // Coming back to the game after a while in another app, the player waits for the match to catch up.
+        if (phase == Define::Phase::SelectBehaviour && round == kOnlineRoundsPictured &&
+            !std::exchange(hasBeenAway, true)) {
+            guest.Pause(kSecondsAway);
+            game.WaitUntil("the wait for the match to catch up", IsUp<ReconnectWaitBlock_Popup>);
+            game.Screenshot("catching-up");
+        }
         return true;
     };
     if (player.Play().winner == 0) throw PlayFailure("the online match had no winner");
     OnlineSteps::ReturnToLobby(guest);
+
+    // The server goes away for a while, and the lobby tries to reach it again until it is back.
+    guest.KillServer(kSecondsAway);
+    game.WaitUntil("the notice of a lost connection", IsReconnecting);
+    game.Wait(kSecondsToLookAround / 2);
+    game.Screenshot("reconnecting");
+    game.WaitUntil("the connection to come back", [] { return !IsReconnecting(); });
+    guest.Menus().WaitForLobby();
 }
 
 // A newcomer's nicknames that the game turns down, each with the notice that says why: too long, with a sign that is
@@ -247,9 +318,12 @@ void Spending(Guest& guest) {
     hand.PressBack();
     guest.Menus().WaitForLobby();
 
-    guest.KillServer(0, {"batteries.hasPackage=true"});
+    // Coming back, the game signs in by itself, and takes a while about it when the server is slow to answer.
+    guest.KillServer(kSecondsAway, {"batteries.hasPackage=true"});
+    Passing signingIn(guest, "signing-in", IsUp<LoginProgress_Popup>);
     guest.Restart();
     Leaving(guest);
+    signingIn.EnsureSeen();
 }
 
 // The first guest spends, and the second, once the first has signed up, tries the first's nickname among others.
