@@ -11,8 +11,10 @@
 #include "autoplay/party/OnlineSteps.h"
 #include "autoplay/party/Party.h"
 #include "autoplay/social/SocialEvening.h"
+#include "engine/storage/Crypto.h"
 #include "engine/ui/Button.h"
 #include "foundation/managers/Managers.h"
+#include "foundation/options/Configuration.h"
 #include "foundation/ui/Zarn_DontDestroyPanel.h"
 #include "frontend/popups/Loading_Popup.h"
 #include "frontend/popups/ShellPopups.h"
@@ -23,6 +25,7 @@
 #include "match/Zarn_PlayerInfo.h"
 #include "presentation/cheats/Cheat_Popup.h"
 #include "presentation/hud/Zarn_GMUI.h"
+#include "support/WebServer.h"
 
 namespace {
 
@@ -71,6 +74,8 @@ template <typename Popup>
 bool IsUp() {
     return static_cast<bool>(Managers::UI().GetPopupUI<Popup>());
 }
+
+constexpr std::size_t kDownloadBytes = 3 * 1024 * 1024 / 2;
 
 bool IsReconnecting() {
     return Zarn_DontDestroyPanel::S && Zarn_DontDestroyPanel::S->ErrorPanel->sceneObject->IsActive();
@@ -194,6 +199,32 @@ void Training(Guest& guest) {
     }
 }
 
+// The next start finds content to download: the first time its list cannot be had, and then it can.
+void Update(Guest& guest) {
+    WebServer web;
+    guest.Restart();
+    Configuration::Get().contentAddress = web.Url();
+    Client& game = guest.Game();
+    Hand& hand = game.hand;
+    MenuWalk& menus = guest.Menus();
+    const auto picture = [&](const char* popup, const char* name) {
+        const std::string ok = fmt::format("{}/Ok_Btn", popup);
+        menus.AwaitButton(ok);
+        game.Wait(kSecondsToLookAround);
+        game.Screenshot(name);
+        return ok;
+    };
+    const std::string retry = picture("DownloadFailed_Popup", "download-failed");
+    const std::string extra(kDownloadBytes, '#');
+    web.SetPage("/manifest.json",
+                fmt::format(R"({{"files": [{{"path": "extra.txt", "size": {}, "sha256": "{}", "labels": ["DLC"]}}]}})",
+                            extra.size(), Crypto::ToHex(Crypto::Sha256(extra))));
+    web.SetPage("/extra.txt", extra);
+    hand.Tap(retry);
+    hand.Tap(picture("Download_Popup", "download"));
+    menus.ToLobby(guest.nickname);
+}
+
 // Matching, an online match to its end, and its result. Its rounds look as training's do, so only the first are kept.
 void Online(Guest& guest) {
     guest.Menus().ToLobby(guest.nickname);
@@ -226,6 +257,7 @@ void Online(Guest& guest) {
     game.Screenshot("reconnecting");
     game.WaitUntil("the connection to come back", [] { return !IsReconnecting(); });
     guest.Menus().WaitForLobby();
+    Update(guest);
 }
 
 // A newcomer's nicknames that the game turns down, each with the notice that says why: too long, with a sign that is
