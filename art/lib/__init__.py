@@ -1,7 +1,7 @@
 """The modelling kit that the art scripts share.
 
     shapes     bevelled solids, lathes, tubes and extrusions, each a Mesh
-    mesh       Mesh: move, turn, mirror, paint and join
+    mesh       Mesh: move, turn, mirror, paint, join and map a picture onto
     model      Node and Model: the named hierarchy and its clips
     clip       keyframed poses
     occlusion  bakes ambient occlusion into vertex colours

@@ -14,7 +14,7 @@ from .model import Model, Node
 from .space import quaternion
 
 _COMPONENTS = {5121: np.uint8, 5123: np.uint16, 5125: np.uint32, 5126: np.float32}
-_TYPES = {"SCALAR": 1, "VEC3": 3, "VEC4": 4}
+_TYPES = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4}
 _UNLIT = "KHR_materials_unlit"
 
 
@@ -65,13 +65,19 @@ class _Writer:
         return self.append("materials", entry)
 
     def primitive(self, material, mesh):
-        rows = np.hstack([mesh.positions.round(4), mesh.normals.round(3), mesh.colours.round(4)]) + 0
-        rows, welded = np.unique(rows, axis=0, return_inverse=True)
-        colours = np.rint(np.clip(rows[:, 6:], 0, 1) * 65535)
+        """Corners that agree in every attribute become one vertex. TEXCOORD_0 is written for a mesh that has uvs."""
+        parts = [mesh.positions.round(4), mesh.normals.round(3), mesh.colours.round(4)]
+        if mesh.uvs is not None:
+            parts.append(mesh.uvs.round(5))
+        rows, welded = np.unique(np.hstack(parts) + 0, axis=0, return_inverse=True)
+        colours = np.rint(np.clip(rows[:, 6:10], 0, 1) * 65535)
         index_type = np.uint16 if len(rows) < 65535 else np.uint32
-        return {"attributes": {"POSITION": self.accessor(rows[:, :3], np.float32, bounds=True, vertex=True),
-                               "NORMAL": self.accessor(rows[:, 3:6], np.float32, vertex=True),
-                               "COLOR_0": self.accessor(colours, np.uint16, vertex=True, normalized=True)},
+        attributes = {"POSITION": self.accessor(rows[:, :3], np.float32, bounds=True, vertex=True),
+                      "NORMAL": self.accessor(rows[:, 3:6], np.float32, vertex=True),
+                      "COLOR_0": self.accessor(colours, np.uint16, vertex=True, normalized=True)}
+        if mesh.uvs is not None:
+            attributes["TEXCOORD_0"] = self.accessor(rows[:, 10:], np.float32, vertex=True)
+        return {"attributes": attributes,
                 "indices": self.accessor(welded.ravel()[mesh.faces].ravel(), index_type, vertex=True),
                 "material": self.material(material)}
 
@@ -137,9 +143,10 @@ def read(path):
         look = document["materials"][entry["material"]]
         material = Material(look["name"], _UNLIT in look.get("extensions", {}), look.get("alphaMode") == "BLEND",
                             look.get("doubleSided", False))
-        faces = values(entry["indices"]).reshape(-1, 3).astype(int)
-        return Mesh(*(values(entry["attributes"][name]) for name in ("POSITION", "NORMAL", "COLOR_0")), faces,
-                    np.full(len(faces), material, object))
+        faces, attributes = values(entry["indices"]).reshape(-1, 3).astype(int), entry["attributes"]
+        uvs = values(attributes["TEXCOORD_0"]) if "TEXCOORD_0" in attributes else None
+        return Mesh(*(values(attributes[name]) for name in ("POSITION", "NORMAL", "COLOR_0")), faces,
+                    np.full(len(faces), material, object), uvs)
 
     def node(index):
         entry = document["nodes"][index]

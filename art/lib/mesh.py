@@ -1,4 +1,5 @@
-"""Triangle meshes with vertex colours. Every operation returns a new mesh."""
+"""Triangle meshes with vertex colours, and texture coordinates where a material needs them. Every operation returns a
+new mesh."""
 
 from dataclasses import dataclass, field, replace
 
@@ -37,18 +38,27 @@ def mix(first, second, amount):
 
 @dataclass
 class Mesh:
-    """`a + b` and `join(...)` put meshes together. Faces wind counter-clockwise; `materials` has one per face."""
+    """`a + b` and `join(...)` put meshes together. Faces wind counter-clockwise; `materials` has one per face.
+
+    `uvs` are texture coordinates, one (u, v) per vertex with v = 0 at the top of the picture, or None for a mesh that
+    is only coloured.
+    """
 
     positions: np.ndarray = field(default_factory=lambda: np.zeros((0, 3)))
     normals: np.ndarray = field(default_factory=lambda: np.zeros((0, 3)))
     colours: np.ndarray = field(default_factory=lambda: np.zeros((0, 4)))
     faces: np.ndarray = field(default_factory=lambda: np.zeros((0, 3), int))
     materials: np.ndarray = field(default_factory=lambda: np.zeros(0, object))
+    uvs: np.ndarray | None = None
 
     @staticmethod
     def white(positions, normals, faces):
         return Mesh(np.asarray(positions, float), np.asarray(normals, float), np.ones((len(positions), 4)),
                     np.asarray(faces, int).reshape(-1, 3), np.full(len(faces), SOLID, object))
+
+    def mapped(self, uvs):
+        """The same mesh with texture coordinates."""
+        return replace(self, uvs=np.asarray(uvs, float).reshape(len(self.positions), 2))
 
     def __add__(self, other):
         return join(self, other)
@@ -102,7 +112,7 @@ class Mesh:
         """Only the faces that a boolean mask selects."""
         used, faces = np.unique(self.faces[chosen], return_inverse=True)
         return Mesh(self.positions[used], self.normals[used], self.colours[used], faces.reshape(-1, 3),
-                    self.materials[chosen])
+                    self.materials[chosen], None if self.uvs is None else self.uvs[used])
 
     def without(self, direction):
         """Drops the faces that look along `direction`, such as undersides that are never seen."""
@@ -117,7 +127,10 @@ class Mesh:
 
 
 def join(*meshes):
-    """One mesh from meshes and from any iterables of them; None is skipped."""
+    """One mesh from meshes and from any iterables of them; None is skipped.
+
+    Where some parts have texture coordinates, those of the others are (0, 0).
+    """
     parts = [part if isinstance(part, Mesh) else join(*part) for part in meshes if part is not None]
     if not parts:
         return Mesh()
@@ -126,4 +139,6 @@ def join(*meshes):
                 np.concatenate([part.normals for part in parts]),
                 np.concatenate([part.colours for part in parts]),
                 np.concatenate([part.faces + offset for part, offset in zip(parts, offsets)]),
-                np.concatenate([part.materials for part in parts]))
+                np.concatenate([part.materials for part in parts]),
+                None if all(part.uvs is None for part in parts) else np.concatenate(
+                    [np.zeros((len(part.positions), 2)) if part.uvs is None else part.uvs for part in parts]))

@@ -82,7 +82,7 @@ def faceted(mesh):
     """The same mesh with every triangle shaded flat."""
     corners = mesh.faces.ravel()
     return Mesh(mesh.positions[corners], np.repeat(mesh.face_normals(), 3, 0), mesh.colours[corners],
-                np.arange(len(corners)).reshape(-1, 3), mesh.materials)
+                np.arange(len(corners)).reshape(-1, 3), mesh.materials, None if mesh.uvs is None else mesh.uvs[corners])
 
 
 def cylinder(radius, height, bevel=0.0, sides=12, top=None):

@@ -1,4 +1,5 @@
-"""Makes the maps and what lies on them: content/models/maps, content/models/props and content/pictures/maps.
+"""Makes the maps and what lies on them: content/models/maps, with the pictures that some of those are drawn with beside
+them, content/models/props and content/pictures/maps.
 
 With names of maps as arguments, it makes only those.
 """
@@ -14,6 +15,8 @@ from scenery import rome, ruhrgebiet, tokyo, twin_city
 
 MAPS = {"TwinCity": (pieces.twin_city, twin_city.models), "Rome": (pieces.rome, rome.models),
         "Ruhrgebiet": (pieces.ruhrgebiet, ruhrgebiet.models), "Tokyo": (pieces.tokyo, tokyo.models)}
+# The pictures that a map's props are drawn with, such as the steelworks' pour of melt.
+PICTURES = {"Ruhrgebiet": ruhrgebiet.pictures}
 PREVIEW_SIZE = 960, 640
 
 
@@ -35,4 +38,6 @@ save("maps", board.models())
 for name in sys.argv[1:] or MAPS:
     for make in MAPS[name]:
         save(f"maps/{name}", make())
+    for picture_name, picture in PICTURES.get(name, dict)().items():
+        picture.save(CONTENT / "models" / "maps" / name / f"{picture_name}.png", optimize=True)
     save_preview(name)

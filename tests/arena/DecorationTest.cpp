@@ -1,4 +1,9 @@
+#include <algorithm>
+
 #include "arena/Decorations.h"
+#include "engine/content/Content.h"
+#include "engine/graphics/Model.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Input.h"
 #include "support/EngineTest.h"
@@ -30,6 +35,33 @@ TEST_F(DecorationTest, TheTestKeyBreaksAnObstacleUnlessSomebodyIsTyping) {
     EXPECT_FALSE(shard->isKinematic);
     pressB();
     EXPECT_TRUE(StepUntil([&] { return !obstacle; }, 6.2F)) << "8 seconds count from the first break";
+}
+
+// The steelworks' falls of melt: the picture is pinned at the lip and stretches down towards the foot and back.
+TEST_F(DecorationTest, APourOfMeltStretchesItsPictureFromTheLipDownAndBack) {
+    const auto& vertices = Content::Load<Model>("models/maps/Ruhrgebiet/Pour.glb")->meshes.at(0).at(0)->vertices;
+    const auto byHeight = [](const auto& a, const auto& b) { return a.position.y < b.position.y; };
+    const auto foot = std::min_element(vertices.begin(), vertices.end(), byHeight);
+    EXPECT_NEAR(foot->uv.y, 1, 1e-3);
+    const auto lip = std::find_if(vertices.begin(), vertices.end(), [](const auto& vertex) {
+        return std::abs(vertex.position.y) < 1e-3F && std::abs(vertex.position.z) < 1e-3F;
+    });
+    ASSERT_NE(lip, vertices.end());
+    EXPECT_NEAR(lip->uv.y, 0, 1e-3);
+
+    const Ref<SceneObject> pour = Build(R"({"extends": "templates/Arena/MeltPour", "with": {"speed": 0.4}})");
+    const Material& material = pour->Get<MeshRenderer>()->MainMaterial();
+    ASSERT_TRUE(material.texture);
+    float shortest = 10;
+    float longest = 0;
+    for (int frame = 0; frame < 5 * Time::kFramesPerSecond; ++frame) {
+        Step();
+        EXPECT_EQ(material.textureScale.x, 0);
+        shortest = std::min(shortest, material.textureScale.y);
+        longest = std::max(longest, material.textureScale.y);
+    }
+    EXPECT_NEAR(shortest, 0.8, 0.02);
+    EXPECT_NEAR(longest, 1.6, 0.02);
 }
 
 }  // namespace

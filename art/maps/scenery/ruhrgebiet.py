@@ -1,13 +1,15 @@
 """A steelworks: the board stands on legs in a pool of molten metal, ringed by a walkway and the factory floor."""
 
 import numpy as np
+from PIL import Image
 from scipy.spatial import Voronoi
 
 from board import HAZARD, SOOT, block, post, stripes
 from lib.clip import Clip
-from lib.mesh import HAZE, SOLID, Mesh, join, linear, mix
+from lib.mesh import HAZE, SOLID, Material, Mesh, join, linear, mix
 from lib.model import Model, Node
 from lib.shapes import blob, box, cylinder, disc, extrude, grid, lathe, sphere, torus, tube
+from lib.space import unit
 
 from .common import CORNER, lump, mottled, panel, patchwork, quarter_turns, spreading, stand, sway
 
@@ -15,6 +17,11 @@ MELT, FLOOR = 0.2, 2.0
 POOL = 11.0
 STEEL, IRON, RUST, TEAL, COPPER = "#8A929E", "#454A55", "#9A5232", "#3F7A7C", "#B9713C"
 WHITE_HOT, HOT, EMBER = "#FFD45A", "#FF7A1E", "#B02A0E"
+# The melt spills over a runner's end this high above the floor, and falls to this height, a little under the pool's
+# surface, which sways.
+POUR_LIP, POUR_FOOT = 0.25, MELT - 0.1
+# The game stretches the pour's picture along the fall, and lets it run down.
+POUR = Material("Pour", unlit=True, double_sided=True)
 
 
 def _melt(rng):
@@ -80,11 +87,59 @@ def _furnace():
 
 
 def _runner(length):
-    """A channel of melt from the origin along +z, which ends in a fall into the pool."""
+    """A channel of melt from the origin along +z. Its fall into the pool is the separate pour, and the splash where
+    that lands is here."""
+    drops = [(0.11, 20, 0.5), (0.16, 75, 0.44), (0.09, 130, 0.55), (0.14, 185, 0.38), (0.1, 240, 0.5),
+             (0.15, 300, 0.42)]
+    splash = join(join(sphere(size, 8, 3, start=0).scale(1.4, 0.5, 1).at(z=out).turn(y=angle)
+                       for size, angle, out in drops).glow(mix(HOT, WHITE_HOT, 0.7)),
+                  disc(0.9, 12).at(y=-0.02).paint(WHITE_HOT, HAZE, 0.4).fade(linear(HOT, 0), 0, 0.9, axis=2))
     return join(block(0.2, 0.35, length).at(0.5, 0, length / 2).mirrored().paint(SOOT),
                 grid(0.8, length).at(0, 0.22, length / 2).glow(WHITE_HOT).fade(HOT, 0, length * 1.6, axis=2),
-                box(0.7, FLOOR - MELT + 0.2, 0.2).at(0, (MELT - FLOOR) / 2 + 0.12, length).glow("#FFB23C"),
+                splash.at(0, MELT + 0.08 - FLOOR, length + 0.55),
                 blob(2.4, HOT, 0.3, 10).at(0, 0.05, length / 2 - 0.6))
+
+
+def pour(rows=14, columns=8, reach=0.6, depth=0.12):
+    """The melt that spills over a runner's lip at the origin, heading along +z, and falls to the pool. The map's scenery
+    hangs one at the end of each runner.
+
+    A ribbon, bowed outwards, whose v runs from 0 at the lip to 1 at the foot and u across it: the game shows only the
+    picture's left column, stretched along v.
+    """
+    drop = FLOOR + POUR_LIP - POUR_FOOT
+    along = np.linspace(0, 1, rows + 1)
+    # A jet that leaves the lip level: z grows evenly while y falls with its square. The first row lies back in the
+    # runner, under the bowed ribbon's crown.
+    spine = np.stack([np.zeros(rows + 1), -drop * along ** 2, reach * along], 1)
+    spine = np.concatenate([[(0, 0, -0.35)], spine])
+    tangents = unit(np.gradient(spine, axis=0))
+    outwards = np.stack([np.zeros(len(spine)), tangents[:, 2], -tangents[:, 1]], 1)
+    half_width = np.interp(spine[:, 1], (-drop, 0), (0.47, 0.37))
+    across = np.linspace(-1, 1, columns + 1)
+    bow = depth * (1 - across ** 2)
+    positions = (spine[:, None] + outwards[:, None] * bow[None, :, None]
+                 + half_width[:, None, None] * across[None, :, None] * (1, 0, 0)).reshape(-1, 3)
+    normals = unit(outwards[:, None] + across[None, :, None] * (0.8, 0, 0)).reshape(-1, 3)
+    travelled = np.concatenate([[0], np.cumsum(np.linalg.norm(np.diff(spine, axis=0), axis=1))])
+    v = (travelled - travelled[1]) / (travelled[-1] - travelled[1])
+    uvs = np.stack(np.broadcast_arrays((across[None, :] + 1) / 2, v[:, None]), -1).reshape(-1, 2)
+    # Hotter down the middle, as a round jet would look.
+    edge = np.tile(across ** 2, len(spine))[:, None]
+    colours = linear("#FFD878") * (1 - edge) + linear(HOT) * edge
+    faces = grid(1, 1, columns, len(spine) - 1).faces
+    return Mesh(positions, normals, colours, faces, np.full(len(faces), POUR, object), uvs)
+
+
+def pour_picture(height=64, columns=8):
+    """Bands of white-hot and cooler melt down the pour, in a column that repeats without a seam. The pour's own
+    colours tint it, so without the picture it still reads as melt."""
+    v = (np.arange(height) + 0.5) / height * 2 * np.pi
+    heat = 0.3 * np.cos(2 * v) + 0.2 * np.cos(3 * v + 1.1) + 0.12 * np.cos(7 * v + 0.3)
+    heat = ((heat - heat.min()) / np.ptp(heat)) ** 1.4
+    cool, bright = np.array([0.9, 0.42, 0.24]), np.ones(3)
+    column = cool + (bright - cool) * heat[:, None]
+    return Image.fromarray(np.rint(np.repeat(column[:, None], columns, 1) * 255).astype(np.uint8), "RGB")
 
 
 def _ladle():
@@ -167,4 +222,8 @@ def models():
     for i, (x, z, _) in enumerate(quarter_turns(-12.9, 10.9)):
         root.add(f"Gear{i}", _gear(), at=(x * 1.04, FLOOR + 0.25, z))
         loop.spin(f"Gear{i}", (0, 360 * (-1) ** i, 0))
-    return {"Scenery": Model(root, [loop]), "Crate": Node("Body", _crate())}
+    return {"Scenery": Model(root, [loop]), "Crate": Node("Body", _crate()), "Pour": Node("Melt", pour())}
+
+
+def pictures():
+    return {"Pour": pour_picture()}
