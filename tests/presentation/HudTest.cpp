@@ -173,6 +173,31 @@ TEST_F(HudTest, AFloatingMessageOverRobotsCloseTogetherCoversNoTag) {
     }
 }
 
+// Beside the right-hand start tiles and in the far row, with a long name in a long line.
+TEST_F(HudTest, AFeedLineCoversNoTagOfARobotOnTheBoard) {
+    const int tiles[]{44, 35, 53, 76};
+    for (int player = 1; player <= 4; ++player) Stand(player, tiles[player - 1]);
+    Seat(2)->nickName = "WWWWWWWWWWWW";
+    Wait(1);
+    for (const MSG2DEventType line : {MSG2DEventType::UseShockWave, MSG2DEventType::DeadToPlayer}) {
+        Hud()->Create2DMsg(line, 2);
+        Wait(0.5F);
+    }
+    Wait(1);
+    ASSERT_EQ(Hud()->msg2dPanel->Children().size(), 2U);
+    const Vector2 corner = Ui::ToPixels(Ui::ViewSize() / 2.0F);
+    const Vector2 opposite = Ui::ToPixels(-Ui::ViewSize() / 2.0F);
+    const Rect view{glm::min(corner, opposite) - 1.0F, glm::max(corner, opposite) + 1.0F};
+    for (const Ref<SceneObject>& line : Hud()->msg2dPanel->Children()) {
+        const Rect band = Ui::ScreenRect(line);
+        EXPECT_EQ(band.Within(view), band) << line->Get<Label>()->PlainText() << " leaves the screen";
+        for (int player = 1; player <= 4; ++player) {
+            EXPECT_TRUE(band.Within(TagOf(*Robot(player)->panel)).IsEmpty())
+                << line->Get<Label>()->PlainText() << " covers the tag of " << player;
+        }
+    }
+}
+
 // As in the close shot of a robot at the edge that falls or dies.
 TEST_F(HudTest, AFloatingMessageKeepsItsSizeOnTheScreenWhenTheCameraComesClose) {
     Stand(2, 8);
