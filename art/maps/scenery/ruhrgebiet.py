@@ -20,6 +20,9 @@ WHITE_HOT, HOT, EMBER = "#FFD45A", "#FF7A1E", "#B02A0E"
 # The melt spills over a runner's end this high above the floor, and falls to this height, a little under the pool's
 # surface, which sways.
 POUR_LIP, POUR_FOOT = 0.25, MELT - 0.1
+# Over each side of the pool a tap leans out of the pipe run: how far along the side, how far out from the middle, and
+# how high above the floor its nozzle lets the melt out.
+TAP_ALONG, TAP_OUT, TAP_HEIGHT = 6.6, 10.75, 1.45
 # The game stretches the pour's picture along the fall, and lets it run down.
 POUR = Material("Pour", unlit=True, double_sided=True)
 
@@ -86,36 +89,50 @@ def _furnace():
     return join(body.paint(RUST).fade("#3A2A28", 2, 9), bands.paint(SOOT), mouth, downpipe)
 
 
-def _runner(length):
-    """A channel of melt from the origin along +z. Its fall into the pool is the separate pour, and the splash where
-    that lands is here."""
+def _splash():
+    """Where a pour lands in the pool, around the origin."""
     drops = [(0.11, 20, 0.5), (0.16, 75, 0.44), (0.09, 130, 0.55), (0.14, 185, 0.38), (0.1, 240, 0.5),
              (0.15, 300, 0.42)]
-    splash = join(join(sphere(size, 8, 3, start=0).scale(1.4, 0.5, 1).at(z=out).turn(y=angle)
-                       for size, angle, out in drops).glow(mix(HOT, WHITE_HOT, 0.7)),
-                  disc(0.9, 12).at(y=-0.02).paint(WHITE_HOT, HAZE, 0.4).fade(linear(HOT, 0), 0, 0.9, axis=2))
+    return join(join(sphere(size, 8, 3, start=0).scale(1.4, 0.5, 1).at(z=out).turn(y=angle)
+                     for size, angle, out in drops).glow(mix(HOT, WHITE_HOT, 0.7)),
+                blob(1.0, WHITE_HOT, 0.45, 12).at(y=-0.02))
+
+
+def _runner(length):
+    """A channel of melt from the origin along +z. Its fall into the pool is the separate runner pour, and the splash
+    where that lands is here."""
     return join(block(0.2, 0.35, length).at(0.5, 0, length / 2).mirrored().paint(SOOT),
                 grid(0.8, length).at(0, 0.22, length / 2).glow(WHITE_HOT).fade(HOT, 0, length * 1.6, axis=2),
-                splash.at(0, MELT + 0.08 - FLOOR, length + 0.55),
+                _splash().at(0, MELT + 0.08 - FLOOR, length + 0.55),
                 blob(2.4, HOT, 0.3, 10).at(0, 0.05, length / 2 - 0.6))
 
 
-def pour(rows=14, columns=8, reach=0.6, depth=0.12):
-    """The melt that spills over a runner's lip at the origin, heading along +z, and falls to the pool. The map's scenery
-    hangs one at the end of each runner.
+def _tap():
+    """A branch of the pipe run, on the floor along +z from the middle, that leans over the pool with its nozzle at
+    x = 0. Its pour is separate, and the splash where that lands is here."""
+    riser = [(0, 0.9, 12.7), (0, 1.55, 12.7), (0, 1.8, 12.55), (0, 1.88, 12.2)]
+    bend = [(0, 1.88, 11.3), (0, 1.8, 10.95), (0, 1.62, TAP_OUT), (0, TAP_HEIGHT + 0.1, TAP_OUT)]
+    pipe = tube(riser + bend, 0.17, 8).paint(STEEL).fade(mix(EMBER, IRON, 0.35), 11.6, 10.9, axis=2)
+    nozzle = cylinder(0.2, 0.16, sides=8, top=0.25).at(0, TAP_HEIGHT + 0.08, TAP_OUT).paint(SOOT)
+    mouth = disc(0.19, 8).turn(x=180).at(0, TAP_HEIGHT - 0.005, TAP_OUT).glow(WHITE_HOT)
+    collar = cylinder(0.24, 0.14, sides=8).at(0, 1.35, 12.7).paint(IRON)
+    wheel = (torus(0.22, 0.04, 8, 3) + box(0.44, 0.04, 0.04).ring(3)).turn(z=90).at(0.2, 1.35, 12.7).paint("#D6392B")
+    return join(pipe, nozzle, mouth, collar, wheel, _splash().at(0, MELT + 0.08 - FLOOR, TAP_OUT - 0.05))
+
+
+def pour(drop, reach, widths, depth, start, rows=14, columns=8):
+    """Melt that leaves a lip at the origin and falls `drop`, heading `reach` along +z as it does, to the pool.
 
     A ribbon, bowed outwards, whose v runs from 0 at the lip to 1 at the foot and u across it: the game shows only the
-    picture's left column, stretched along v.
+    picture's left column, stretched along v. It is `widths` wide at the lip and at the foot, and starts back at `start`,
+    in what it flows out of.
     """
-    drop = FLOOR + POUR_LIP - POUR_FOOT
     along = np.linspace(0, 1, rows + 1)
-    # A jet that leaves the lip level: z grows evenly while y falls with its square. The first row lies back in the
-    # runner, under the bowed ribbon's crown.
-    spine = np.stack([np.zeros(rows + 1), -drop * along ** 2, reach * along], 1)
-    spine = np.concatenate([[(0, 0, -0.35)], spine])
+    # A jet that leaves the lip level goes on evenly along z while it falls with the square of the time.
+    spine = np.concatenate([[start], np.stack([np.zeros(rows + 1), -drop * along ** 2, reach * along], 1)])
     tangents = unit(np.gradient(spine, axis=0))
     outwards = np.stack([np.zeros(len(spine)), tangents[:, 2], -tangents[:, 1]], 1)
-    half_width = np.interp(spine[:, 1], (-drop, 0), (0.47, 0.37))
+    half_width = np.interp(spine[:, 1], (-drop, 0), widths[::-1]) / 2
     across = np.linspace(-1, 1, columns + 1)
     bow = depth * (1 - across ** 2)
     positions = (spine[:, None] + outwards[:, None] * bow[None, :, None]
@@ -131,9 +148,19 @@ def pour(rows=14, columns=8, reach=0.6, depth=0.12):
     return Mesh(positions, normals, colours, faces, np.full(len(faces), POUR, object), uvs)
 
 
+def runner_pour():
+    """Over the end of a runner, heading along +z. The map's scenery hangs one at the end of each."""
+    return pour(FLOOR + POUR_LIP - POUR_FOOT, 0.6, (0.74, 0.94), 0.12, (0, 0, -0.35))
+
+
+def tap_pour():
+    """Out of a tap's nozzle, straight down, bowed towards +z. The map's scenery hangs one under each."""
+    return pour(FLOOR + TAP_HEIGHT - POUR_FOOT, 0, (0.36, 0.5), 0.09, (0, 0.25, 0))
+
+
 def pour_picture(height=64, columns=8):
-    """Bands of white-hot and cooler melt down the pour, in a column that repeats without a seam. The pour's own
-    colours tint it, so without the picture it still reads as melt."""
+    """Bands of white-hot and cooler melt down a pour, in a column that repeats without a seam. The pour's own colours
+    tint it, so without the picture it still reads as melt."""
     v = (np.arange(height) + 0.5) / height * 2 * np.pi
     heat = 0.3 * np.cos(2 * v) + 0.2 * np.cos(3 * v + 1.1) + 0.12 * np.cos(7 * v + 0.3)
     heat = ((heat - heat.min()) / np.ptp(heat)) ** 1.4
@@ -199,6 +226,7 @@ def _factory(rng):
                              (_barrels(), -10.4, 15),
                              (_coils(), 1, 19), (_girders(), -5, 19.2), (_barrels(), 5, 19.4), (_coils(), 10.5, 20)):
         parts += [stand(prop, x, FLOOR, z, yaw) for x, z, yaw in quarter_turns(along, out)]
+    parts += [_tap().at(TAP_ALONG, FLOOR).turn(y=yaw) for yaw in (0, 90, 180, 270)]
     for x, z, yaw in quarter_turns(15.6, 15.6):
         parts += [stand(_furnace(), x, FLOOR, z, yaw + 225),
                   _runner(4.6).turn(y=yaw + 225).at(x * 0.89, FLOOR, z * 0.89)]
@@ -222,7 +250,8 @@ def models():
     for i, (x, z, _) in enumerate(quarter_turns(-12.9, 10.9)):
         root.add(f"Gear{i}", _gear(), at=(x * 1.04, FLOOR + 0.25, z))
         loop.spin(f"Gear{i}", (0, 360 * (-1) ** i, 0))
-    return {"Scenery": Model(root, [loop]), "Crate": Node("Body", _crate()), "Pour": Node("Melt", pour())}
+    return {"Scenery": Model(root, [loop]), "Crate": Node("Body", _crate()), "Pour": Node("Melt", runner_pour()),
+            "TapPour": Node("Melt", tap_pour())}
 
 
 def pictures():
