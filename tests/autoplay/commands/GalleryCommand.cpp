@@ -8,14 +8,23 @@
 #include "autoplay/MatchPlayer.h"
 #include "autoplay/TutorialPlayer.h"
 #include "autoplay/gallery/Explorer.h"
+#include "autoplay/gallery/Offline.h"
 #include "autoplay/party/OnlineSteps.h"
 #include "autoplay/party/Party.h"
 #include "autoplay/social/SocialEvening.h"
 #include "engine/storage/Crypto.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Ui.h"
+#include "foundation/data/Zarn_PlayerData.h"
 #include "foundation/managers/Managers.h"
 #include "foundation/options/Configuration.h"
+#include "foundation/options/LocalSettings.h"
 #include "foundation/ui/Zarn_DontDestroyPanel.h"
+#include "frontend/collections/ACHItem.h"
+#include "frontend/lobby/LobbyScene.h"
 #include "frontend/popups/Loading_Popup.h"
 #include "frontend/popups/ShellPopups.h"
 #include "frontend/title/AccountPopups.h"
@@ -23,6 +32,7 @@
 #include "match/GameController.h"
 #include "match/Playfield.h"
 #include "match/Zarn_PlayerInfo.h"
+#include "network/PacketTransmission.h"
 #include "presentation/cheats/Cheat_Popup.h"
 #include "presentation/hud/Zarn_GMUI.h"
 #include "support/WebServer.h"
@@ -129,6 +139,65 @@ private:
     std::size_t next_ = 0;
 };
 
+// The rows of the career list whose badge is gold, which lie below its first screen, and their list.
+std::pair<Rect, Ref<ScrollView>> GoldRows() {
+    std::optional<Rect> rows;
+    Ref<ScrollView> list;
+    for (const Hand::Target& badge : Hand::FindAll("NormalACHView/Badge_Sprite")) {
+        if (badge->Get<Sprite>()->Name() != "Badge_Gold") continue;
+        const Ref<ACHItem> row = badge->GetInParents<ACHItem>();
+        const Rect rect = Ui::ScreenRect(row->sceneObject);
+        rows = rows ? rows->Joined(rect) : rect;
+        list = row->sceneObject->GetInParents<ScrollView>();
+    }
+    Ensure(rows && list, "the career list has no gold badge");
+    return {*rows, list};
+}
+
+// The achievements' career list, dragged a stroke at a time, as a thumb would, until its gold badges are in sight.
+void ScrollToGoldBadges(Client& game, Explorer& explorer) {
+    Hand& hand = game.hand;
+    hand.Tap("Ach_Btn");
+    hand.Tap("NormalTap_Btn");
+    explorer.Settle();
+    constexpr float kStrokeShare = 0.4F;
+    for (auto [rows, list] = GoldRows(); rows.Within(Ui::ScreenRect(list->sceneObject)) != rows;
+         std::tie(rows, list) = GoldRows()) {
+        const Rect sight = Ui::ScreenRect(list->sceneObject);
+        const float longest = sight.Size().y * kStrokeShare;
+        const float before = list->Offset();
+        const Vector2 from = sight.Center();
+        hand.Drag(from, from + Vector2(0, std::clamp(sight.Center().y - rows.Center().y, -longest, longest)));
+        Ensure(list->Offset() != before, "the career list does not scroll to its gold badges");
+    }
+    explorer.Settle();
+    game.Screenshot("lobby-Ach_Btn-NormalTap_Btn-gold");
+    hand.Tap("Back_Btn");
+    explorer.Settle();
+}
+
+// Asking for a custom room while waiting for a match, which the server refuses. No screen of the lobby joins the queue,
+// so it is joined with the request that the match's scene sends; and left after, which brings the lobby anew.
+void AskForARoomWhileQueued(Client& game, Explorer& explorer) {
+    Hand& hand = game.hand;
+    const RobotType robot = LocalSettings::SelectedRobot();
+    PacketTransmission::SendMatchingRequestPacket(static_cast<int>(robot),
+                                                  static_cast<int>(Zarn_PlayerData::instance->EquippedSkinType(robot)));
+    hand.Tap("CustomRoom_Btn");
+    constexpr const char* kConfirm = "CustomRoomCreateFail_Popup/Confirm_Button";
+    hand.WaitFor(kConfirm);
+    game.Wait(kSecondsToLookAround);
+    game.Screenshot("lobby-queued-CustomRoom_Btn");
+    hand.Tap(kConfirm);
+    hand.WaitUntilGone("CustomRoomCreateFail_Popup");
+
+    const Ref<LobbyScene> lobby = LobbyScene::Current();
+    PacketTransmission::SendCancelSearchingEnemyPlayerPacket();
+    game.WaitUntil("the lobby to come anew, out of the queue", [&lobby] { return !lobby; });
+    explorer.Settle();
+    Ensure(static_cast<bool>(LobbyScene::Current()), "the queue, once left, did not lead back to the lobby");
+}
+
 // The first start, the tutorial, and every screen and popup of the lobby and the shop.
 void FirstEvening(Guest& guest) {
     Client& game = guest.Game();
@@ -142,6 +211,8 @@ void FirstEvening(Guest& guest) {
     explorer.avoided.insert(kShopEntrances.begin(), kShopEntrances.end());
     explorer.avoided.insert(kBatteryClock);
     explorer.Explore("lobby", 3);
+    ScrollToGoldBadges(game, explorer);
+    AskForARoomWhileQueued(game, explorer);
     Hand& hand = game.hand;
     hand.Tap(kBatteryClock);
     explorer.Settle();
@@ -370,6 +441,21 @@ void Newcomers(Guest& guest) {
     }
 }
 
+bool IsCutOff() {
+    const Ref<Zarn_NetworkErrorPanel> panel = Zarn_DontDestroyPanel::S ? Zarn_DontDestroyPanel::S->ErrorPanel : nullptr;
+    return panel && panel->sceneObject->IsActive() && panel->msgLabel->Text() == Localized("Network_NoInternet") &&
+           Hand::CanTap("NetworkErrorPanel/Confirm_Btn");
+}
+
+// The first start on a machine with no network, whose game has been told of a server elsewhere.
+void Offline(Client& game) {
+    // An address for documentation, which nothing answers: the game finds that it has no network before it tries.
+    Startup::BeginGame("192.0.2.1");
+    game.WaitUntil("the notice that there is no internet", IsCutOff);
+    game.Wait(kSecondsToLookAround);
+    game.Screenshot("no-internet");
+}
+
 class GalleryCommand : public Command {
 public:
     void AddFlags(CLI::App& app) override {
@@ -382,8 +468,10 @@ public:
             const char* prefix;
             int guests;
             Guest::Script script;
+            std::vector<std::string> serverSettings;
         };
-        const Tour tours[]{{"1-", 1, FirstEvening},
+        // The first evening's player waits in the queue for a while, and nobody may take the seats meanwhile.
+        const Tour tours[]{{"1-", 1, FirstEvening, {"waits.matching=600"}},
                            {"2-", 1, Training},
                            {"3-", 1, Online},
                            {"4-", SocialEvening::kPlayers, [](Guest& guest) { SocialEvening(guest, 1).Play(); }},
@@ -395,18 +483,31 @@ public:
             PartyOptions options = options_;
             options.client.screenshotPrefix = tour.prefix;
             options.machines.assign(tour.guests, {});
+            options.serverSettings.insert(options.serverSettings.end(), tour.serverSettings.begin(),
+                                          tour.serverSettings.end());
             const PartyResult result = PlayParty(options, tour.script);
             if (!result.failure.empty()) {
                 ++failures;
                 fmt::print("{}: FAILED\n{}\n", tour.prefix, result.failure);
             }
         }
+        ClientOptions offline = options_.client;
+        offline.screenshotPrefix = "6-";
+        const OfflineOutcome outcome = PlayOffline(offline, Offline);
+        const int skipped = outcome.kind == OfflineOutcome::Kind::Skipped ? 1 : 0;
+        if (outcome.kind == OfflineOutcome::Kind::Failed) {
+            ++failures;
+            fmt::print("6-: FAILED\n{}\n", outcome.reason);
+        } else if (skipped > 0) {
+            fmt::print("6-: SKIPPED the start with no network, which needs a network namespace of its own: {}\n",
+                       outcome.reason);
+        }
         int pictures = 0;
         for (const auto& entry : std::filesystem::directory_iterator(options_.client.screenshotFolder))
             pictures += entry.path().extension() == ".png" && entry.last_write_time() >= start ? 1 : 0;
-        fmt::print(R"({{"pictures": {}, "failures": {}}})"
+        fmt::print(R"({{"pictures": {}, "failures": {}, "skipped": {}}})"
                    "\n",
-                   pictures, failures);
+                   pictures, failures, skipped);
         return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
