@@ -145,7 +145,7 @@ def pour(drop, reach, widths, depth, start, rows=14, columns=8):
     edge = np.tile(across ** 2, len(spine))[:, None]
     colours = linear("#FFD878") * (1 - edge) + linear(HOT) * edge
     faces = grid(1, 1, columns, len(spine) - 1).faces
-    return Mesh(positions, normals, colours, faces, np.full(len(faces), POUR, object), uvs)
+    return Mesh(positions, normals, colours, faces, np.full(len(faces), POUR, object)).mapped(uvs)
 
 
 def runner_pour():
