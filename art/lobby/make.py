@@ -1,8 +1,9 @@
-"""The lobby's stage, and the pictures of the hangar bay behind it."""
+"""The lobby's stage and camera drone, and the pictures of the hangar bay behind them."""
 
 from PIL import Image, ImageFilter
 
 import bay
+import drone
 from lib import CONTENT, glb
 from lib.render import Camera, Figure, Light, render
 from pictures.studio import bloomed
@@ -25,6 +26,7 @@ def picture(shift):
 
 if __name__ == "__main__":
     glb.write(CONTENT / "models/props/Stage.glb", bay.stage())
+    glb.write(CONTENT / "models/props/Drone.glb", drone.drone())
     folder = CONTENT / "pictures" / "backgrounds"
     folder.mkdir(parents=True, exist_ok=True)
     for name, shift in PICTURES.items():

@@ -64,4 +64,25 @@ TEST_F(DecorationTest, APourOfMeltStretchesItsPictureFromTheLipDownAndBack) {
     EXPECT_NEAR(longest, 1.6, 0.02);
 }
 
+TEST_F(DecorationTest, AFollowerKeepsFacingTheCameraItNamesWhereverEitherGoes) {
+    const Ref<SceneObject> scene = Build(R"({"children": [
+        {"name": "Eye", "position": [4, 3, -6], "components": {"Camera": {}}},
+        {"name": "Flight", "children": [
+            {"name": "Follower", "components": {"Zarn_CameraFollow": {"targetCamera": "Eye", "alwaysFollow": true}}},
+            {"name": "Resting", "rotation": [0, 30, 0], "components": {"Zarn_CameraFollow": {"targetCamera": "Eye"}}}
+        ]}
+    ]})");
+    const Ref<SceneObject> eye = scene->Child("Eye");
+    const Ref<SceneObject> follower = scene->Descendant("Follower");
+    const auto offTheEye = [&] { return Angle(follower->Forward(), eye->Position() - follower->Position()); };
+
+    Step();
+    EXPECT_LT(offTheEye(), 0.05F);
+    scene->Child("Flight")->SetPosition({-5, 1, 2});
+    eye->SetPosition({0, 8, 0});
+    Step();
+    EXPECT_LT(offTheEye(), 0.05F);
+    EXPECT_NEAR(EulerAngles(scene->Descendant("Resting")->Rotation()).y, 30, 0.01F) << "only while alwaysFollow is set";
+}
+
 }  // namespace

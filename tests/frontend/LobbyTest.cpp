@@ -66,6 +66,17 @@ TEST_F(LobbyTest, OnlyAnOwnedSkinCanBeEquippedAndItIsWornAtTheNextStart) {
     EXPECT_EQ(ShownRobots(), std::vector<std::string>{"Zarn_Old"});
 }
 
+TEST_F(LobbyTest, TheDroneBesideTheStageKeepsItsLensOnTheLobbysCameraAsItDrifts) {
+    const Ref<SceneObject> drone = Scenes::Find("CameraDrone/Drone");
+    const Ref<SceneObject> camera = LobbyScene::Current()->robotInLobbyCamera;
+    const auto offTheCamera = [&] { return Angle(drone->Forward(), camera->Position() - drone->Position()); };
+    const Vector3 start = drone->Position();
+    Step(Time::kFramesPerSecond * 3);
+    EXPECT_GT(Distance(drone->Position(), start), 0.2F);
+    EXPECT_LT(offTheCamera(), 0.1F) << "it may lag by one frame of its drift";
+    EXPECT_GT(Angle(drone->Forward(), kBack), 10) << "it sits off the camera's axis, so that its turn shows";
+}
+
 TEST_F(LobbyTest, AModelStillOnItsWayOrASkinMissingFromTheListFailsNothing) {
     Zarn_LobbyRobotViewSection::S->DestroyRobot(RobotType::Rirorar);
     hand.Tap("ChangeRobot_Btn_Next");
