@@ -42,10 +42,33 @@ std::string LeaveTheNetwork() {
     return "";
 }
 
-std::string MakeFolder() {
-    std::string folder = std::filesystem::temp_directory_path() / "zarn-offline-XXXXXX";
-    if (!mkdtemp(folder.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp");
-    return folder;
+// An empty folder, which goes with the object.
+struct Folder {
+    Folder() {
+        if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp");
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    std::string path = std::filesystem::temp_directory_path() / "zarn-offline-XXXXXX";
+};
+
+void PlayCutOff(const ClientOptions& options, const std::function<void(Client&)>& play) {
+    Ensure(!engine::Application::IsNetworkReachable(), "the empty network namespace has a network");
+    const Folder data;
+    ClientOptions own = options;
+    own.engine.dataFolder = data.path;
+    Client client(own);
+    try {
+        play(client);
+    } catch (const std::exception&) {
+        client.Screenshot("failure");
+        throw;
+    }
 }
 
 // All that the child does. Writes why it skipped or failed to `report`.
@@ -57,19 +80,7 @@ int PlayInChild(int report, const ClientOptions& options, const std::function<vo
         if (!reason.empty()) {
             code = kSkippedCode;
         } else {
-            Ensure(!engine::Application::IsNetworkReachable(), "the empty network namespace has a network");
-            ClientOptions own = options;
-            own.engine.dataFolder = MakeFolder();
-            {
-                Client client(own);
-                try {
-                    play(client);
-                } catch (const std::exception&) {
-                    client.Screenshot("failure");
-                    throw;
-                }
-            }
-            std::filesystem::remove_all(own.engine.dataFolder);
+            PlayCutOff(options, play);
             code = EXIT_SUCCESS;
         }
     } catch (const std::exception& error) {
