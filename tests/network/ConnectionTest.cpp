@@ -89,7 +89,7 @@ TEST_F(ConnectionTest, ALostConnectionIsFoundAndMadeAgain) {
 
     ASSERT_TRUE(StepUntilInRealTime(IsOverlayShown));
     Step(3 * ClientSocketModule::socketConnectionCheck);
-    EXPECT_EQ(hand.Read("Msg_Label"), "Trying to reconnect...");
+    EXPECT_EQ(hand.Read("Msg_Label"), "Trying to reconnect…");
     EXPECT_FALSE(Hand::CanTap("Confirm_Btn"));
 
     server.Listen();
