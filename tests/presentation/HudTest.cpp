@@ -198,6 +198,38 @@ TEST_F(HudTest, AFeedLineCoversNoTagOfARobotOnTheBoard) {
     }
 }
 
+// In window pixels, the square of the board around a tile's centre.
+Rect TileOnScreen(int index) {
+    const Ref<Camera> camera = Camera::Main();
+    const float half = glm::distance(Zarn_ArenaSetter::S->GetTileByIdx(0)->Position(), Zarn_ArenaSetter::S->GetTileByIdx(1)->Position()) / 2;
+    Rect rect{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+    for (const float x : {-half, half}) {
+        for (const float z : {-half, half}) {
+            const Vector2 corner(camera->WorldToScreen(Zarn_ArenaSetter::S->GetTileByIdx(index)->Position() + Vector3(x, 0, z)));
+            rect.min = glm::min(rect.min, corner);
+            rect.max = glm::max(rect.max, corner);
+        }
+    }
+    return rect;
+}
+
+// Seen from above, the tile beyond a robot can be the one to touch: the robot's tag stays over the robot's own tile.
+TEST_F(HudTest, SeenFromAboveATagLeavesTheTileBeyondItsRobotAlmostFree) {
+    const int tiles[]{40, 22, 24, 58};
+    for (int player = 1; player <= 4; ++player) Stand(player, tiles[player - 1]);
+    hand.Tap("Move");
+    RunUntil(Define::Phase::SelectRange);
+    Wait(1);
+    ASSERT_GT(glm::dot(Camera::Main()->sceneObject->Forward(), kDown), 0.99F);
+    for (const int player : {1, 3}) {
+        const int tile = tiles[player - 1];
+        const Rect tag = TagOf(*Robot(player)->panel);
+        const Rect beyond = TileOnScreen(tile + 9);
+        EXPECT_LT(tag.Within(beyond).Size().y, beyond.Size().y / 4) << "the tag of " << player;
+        EXPECT_FALSE(tag.Within(TileOnScreen(tile)).IsEmpty()) << "the tag of " << player;
+    }
+}
+
 // As in the close shot of a robot at the edge that falls or dies.
 TEST_F(HudTest, AFloatingMessageKeepsItsSizeOnTheScreenWhenTheCameraComesClose) {
     Stand(2, 8);

@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/Description.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
@@ -25,6 +26,18 @@ constexpr float kTagGap = 6;
 // The share of the way to its place that a raised tag goes in a frame, so that it glides rather than jumps.
 constexpr float kTagEase = 0.25F;
 constexpr float kStemWidth = 4;
+
+// Seen from above, the room over a robot's head is the tile beyond it, which may be the one to touch. The more the camera
+// looks down, the further the tags come down onto their own robots' tiles, leaving at most a sliver of the next one.
+float TopViewDrop() {
+    constexpr float kDrop = 48;
+    // The camera's usual tilt is well below this; the view from straight above is 1.
+    constexpr float kSteep = 0.9F;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return 0;
+    const float downward = glm::dot(camera->sceneObject->Forward(), kDown);
+    return kDrop * std::clamp((downward - kSteep) / (1 - kSteep), 0.0F, 1.0F);
+}
 
 // By the part of an emoticon's name after the robot's. Empty for a name that is no emoticon's.
 std::string SoundFileOf(const std::string& emoticonName) {
@@ -68,6 +81,7 @@ void Zarn_RobotPanel::OnWake() {
     owner = sceneObject->GetInParents<Zarn_Robot>();
     bubblePosition_ = msgTransform->LocalPosition();
     tagPosition_ = tag->LocalPosition();
+    stemPosition_ = stem->sceneObject->LocalPosition();
     RaiseTo(0);
     ShowShield(0);
 }
@@ -158,9 +172,12 @@ bool Zarn_RobotPanel::IsEmoticonShowing() const {
 }
 
 void Zarn_RobotPanel::ArrangeTags() {
+    const float drop = TopViewDrop();
     std::vector<Zarn_RobotPanel*> shown;
     std::vector<Rect> areas;
     for (Zarn_RobotPanel* panel : Running()) {
+        panel->drop_ = drop;
+        panel->RaiseTo(panel->lift_);
         if (!Ui::IsShown(panel->tag)) continue;
         // Not for a robot behind the camera.
         const Rect area = panel->TagArea();
@@ -192,7 +209,8 @@ Rect Zarn_RobotPanel::TagArea() const {
 void Zarn_RobotPanel::RaiseTo(float lift) {
     constexpr float kSettled = 0.5F;
     lift_ = std::abs(lift - lift_) < kSettled ? lift : lift_ + (lift - lift_) * kTagEase;
-    tag->SetLocalPosition(tagPosition_ + Vector3(0, lift_, 0));
+    tag->SetLocalPosition(tagPosition_ + Vector3(0, lift_ - drop_, 0));
+    stem->sceneObject->SetLocalPosition(stemPosition_ - Vector3(0, drop_, 0));
     stem->sceneObject->SetActive(lift_ > kSettled);
     stem->SetSize({kStemWidth, lift_});
 }

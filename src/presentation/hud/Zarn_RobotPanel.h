@@ -61,6 +61,9 @@ private:
 
     Vector3 bubblePosition_{};
     Vector3 tagPosition_{};
+    Vector3 stemPosition_{};
     float lift_ = 0;
+    // How far the tag comes down towards its robot while the camera looks down on the board.
+    float drop_ = 0;
     int orderNumber_ = kNoOrder;
 };
