@@ -201,11 +201,14 @@ TEST_F(HudTest, AFeedLineCoversNoTagOfARobotOnTheBoard) {
 // In window pixels, the square of the board around a tile's centre.
 Rect TileOnScreen(int index) {
     const Ref<Camera> camera = Camera::Main();
-    const float half = glm::distance(Zarn_ArenaSetter::S->GetTileByIdx(0)->Position(), Zarn_ArenaSetter::S->GetTileByIdx(1)->Position()) / 2;
+    const float half = glm::distance(Zarn_ArenaSetter::S->GetTileByIdx(0)->Position(),
+                                     Zarn_ArenaSetter::S->GetTileByIdx(1)->Position()) /
+                       2;
     Rect rect{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
     for (const float x : {-half, half}) {
         for (const float z : {-half, half}) {
-            const Vector2 corner(camera->WorldToScreen(Zarn_ArenaSetter::S->GetTileByIdx(index)->Position() + Vector3(x, 0, z)));
+            const Vector2 corner(
+                camera->WorldToScreen(Zarn_ArenaSetter::S->GetTileByIdx(index)->Position() + Vector3(x, 0, z)));
             rect.min = glm::min(rect.min, corner);
             rect.max = glm::max(rect.max, corner);
         }

@@ -27,8 +27,8 @@ constexpr float kTagGap = 6;
 constexpr float kTagEase = 0.25F;
 constexpr float kStemWidth = 4;
 
-// Seen from above, the room over a robot's head is the tile beyond it, which may be the one to touch. The more the camera
-// looks down, the further the tags come down onto their own robots' tiles, leaving at most a sliver of the next one.
+// Seen from above, the room over a robot's head is the tile beyond it, which may be the one to touch. The more the
+// camera looks down, the further the tags come down onto their robots' own tiles.
 float TopViewDrop() {
     constexpr float kDrop = 48;
     // The camera's usual tilt is well below this; the view from straight above is 1.
