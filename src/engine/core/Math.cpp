@@ -35,6 +35,8 @@ float Clamp01(float value) {
 }
 
 float PingPong(float time, float length) {
+    // A way of no length has nowhere to go, and the remainder of a division by 0 is not a number.
+    if (length <= 0) return 0;
     return length - std::abs(glm::mod(time, 2 * length) - length);
 }
 
