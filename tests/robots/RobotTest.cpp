@@ -3,11 +3,13 @@
 
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
 #include "foundation/managers/PoolManager.h"
 #include "foundation/options/LocalSettings.h"
 #include "match/Hazards.h"
 #include "match/RobotSpawning.h"
 #include "match/SimulationObserver.h"
+#include "presentation/hud/Zarn_RobotPanel.h"
 #include "robots/BattleTest.h"
 #include "robots/RobotSkin.h"
 #include "robots/fsm/DeathStates.h"
@@ -90,6 +92,19 @@ TEST_F(RobotTest, PushTable) {
         EXPECT_EQ(StateOf(1), "0");
         EXPECT_EQ(StateOf(2), row.twist == kOthersAnchor ? "0+ANCHOR" : "0");
     }
+}
+
+// It marks the robot while it falls, and then it would hang over an empty tile.
+TEST_F(RobotTest, TheTagOfAFallingRobotGoesWhenTheFallEnds) {
+    OpenFloor({". . O . ."});
+    Hold(Phase::Simulation);
+    const Ref<Zarn_Robot> robot = Place(1, 37);
+    Start(Move(1, 1));
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(robot->fsm->currentState.As<FallState>()); }));
+    EXPECT_TRUE(Ui::IsShown(robot->panel->tag));
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(robot->fsm->currentState.As<DeadState>()); }));
+    EXPECT_FALSE(Ui::IsShown(robot->panel->tag));
+    EXPECT_TRUE(Rest());
 }
 
 TEST_F(RobotTest, CauseOfDeathFollowsThePhaseAndTheLastAttacker) {

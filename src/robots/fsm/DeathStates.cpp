@@ -10,6 +10,7 @@
 #include "match/Zarn_PlayerManager.h"
 #include "network/PacketTransmission.h"
 #include "presentation/effects/Zarn_ParticleManager.h"
+#include "presentation/hud/Zarn_RobotPanel.h"
 #include "robots/Feedback.h"
 #include "robots/Zarn_Robot.h"
 #include "robots/fsm/HitStates.h"
@@ -147,6 +148,9 @@ void DeadState::OnEnterState(StateMachine& fsm) const {
 
     HandleDeathEachGamePhase(fsm);
     robot.GiveUpEverything();
+    // A wreck stays in sight until it is taken off the board, but a robot that has fallen is gone from it, and its tag
+    // would hang over an empty tile until then.
+    if (fsm.prevState.As<FallState>() && robot.panel) robot.panel->sceneObject->SetActive(false);
 }
 
 void DeadState::Action(StateMachine& fsm, float deltaTime) const {
