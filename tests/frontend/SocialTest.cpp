@@ -82,7 +82,7 @@ TEST_F(SocialTest, TheNicknameFieldTakesOnlyWhatSignUpAllowsAndIsEmptiedBySendin
 
     Deliver(RequestFriendAdd, ERequestFriendAddResult::DBError, "Player7");
     Deliver(RequestFriendAdd, ERequestFriendAddResult::Success, "Second");
-    EXPECT_EQ(Dismiss(), "서버 에러로 인해 Player7 님과 친구요청을 보내지 못했습니다.");
+    EXPECT_EQ(Dismiss(), "A server error kept your friend request from reaching Player7.");
     EXPECT_FALSE(Hand::Sees("Notice_Label"));
 }
 
@@ -107,7 +107,7 @@ TEST_F(SocialTest, AnAnswerRemovesTheRequestAndKeepsAProfileThatIsHeld) {
     EXPECT_THAT(Rows("FriendsRequestItem"), IsEmpty());
 
     Deliver(ConfirmFriendAdd, EConfirmFriendAddResult::NotExist, "Gone");
-    EXPECT_EQ(Dismiss(), "Gone 님은 존재하지 않습니다.");
+    EXPECT_EQ(Dismiss(), "There is no player called Gone.");
     EXPECT_THAT(Rows("FriendsRequestItem"), ElementsAre("Old", "New"));
     Deliver(ConfirmFriendAdd, EConfirmFriendAddResult::Success, "Old");
     Deliver(ConfirmFriendAdd, EConfirmFriendAddResult::Success, "New");
@@ -142,7 +142,7 @@ TEST_F(SocialTest, EveryFailedInvitationFreesItsSeatThoughOnlyOneIsShown) {
     Deliver(InviteMyWaitingRoom, ExitGame, "A1", 1);
     Deliver(InviteMyWaitingRoom, Success, "B2", 2);
     Deliver(InviteMyWaitingRoom, AlreadyInvite, "C3", 3);
-    EXPECT_EQ(Dismiss(), "해당 플레이어가 접속중이지 않습니다.");
+    EXPECT_EQ(Dismiss(), "That player is not online.");
     EXPECT_EQ(Seat(3), "B2 WaitPlayer");
     EXPECT_EQ(CustomRoomManagement::Current()->GetEmptySlotNumber(), 1);
     EXPECT_EQ(CustomRoomManagement::Current()->GetEmptySlotNumber(), 3);
@@ -174,7 +174,7 @@ TEST_F(SocialTest, ARoomThatClosesBeforeItsWindowHasLoadedLeavesNothingBehind) {
     EXPECT_EQ(LocalSettings::CustomRoomID(), LocalSettings::kNoRoom);
 
     Deliver(CreateWaitingRoom, ECreateWaitingRoomResult::Error, 0);
-    EXPECT_EQ(Dismiss(), "방 생성에 실패하였습니다.");
+    EXPECT_EQ(Dismiss(), "The room could not be made.");
     Host();
     EXPECT_EQ(Seat(1), "Tester Host");
     EXPECT_EQ(Seat(2), "- Empty");
@@ -203,7 +203,7 @@ TEST_F(SocialTest, AnInvitationLapsesInSilenceAndOutsideTheLobbyIsTurnedDown) {
     Deliver(InviteWaitingRoom, "Ada", "Tester", kRoom, 1);
     Deliver(InviteWaitingRoom, "Bob", "Tester", kRoom + 1, 3);
     Step(14 * 60);
-    EXPECT_EQ(hand.Read("Notice_Label"), "Ada 님이 초대하셨습니다.");
+    EXPECT_EQ(hand.Read("Notice_Label"), "Ada invites you to a match.");
     Step(70);
     EXPECT_FALSE(Hand::Sees("Notice_Label"));
     EXPECT_THAT(server.Drain(), IsEmpty());

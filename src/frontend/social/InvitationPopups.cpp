@@ -42,7 +42,8 @@ void InviteResponse_Popup::SetInfo(int room, const std::string& host, int seat) 
     roomID = room;
     hostName = host;
     seatIdx = seat;
-    GetLabel(Labels::Notice_Label)->SetText(hostName + " 님이 초대하셨습니다.");
+    GetLabel(Labels::Notice_Label)
+        ->SetText(fmt::format(fmt::runtime(Localized("{} 님이 초대하셨습니다.")), Label::Escape(hostName)));
 }
 
 void InviteResponse_Popup::Accept() {

@@ -1,4 +1,4 @@
-// The server's result codes as sentences, which are the same in every language. A code that has none leaves the
+// The server's result codes as sentences of the game's language. A code that has none leaves the
 // template's text.
 #pragma once
 

@@ -33,7 +33,7 @@ void Require(bool holds, std::string_view what) {
 }
 
 std::string Invited(const std::string& nickname) {
-    return nickname + " 초대 성공";
+    return SocialHand::Notice("{} 초대 성공", nickname);
 }
 
 Ref<Zarn_PlayerInfo> PlayerOf(const Part& part) {
@@ -67,8 +67,8 @@ void SocialEvening::Arrive() {
 
 void SocialEvening::RefuseAFriend() {
     if (Is(kBen)) {
-        Social().AskToBeFriends("Nobody", "Nobody 님은 존재하지 않습니다.");
-        Social().AskToBeFriends(kCleo, kCleo + " 님에게 친구요청을 보냈습니다.");
+        Social().AskToBeFriends("Nobody", SocialHand::Notice("{} 님은 존재하지 않습니다.", "Nobody"));
+        Social().AskToBeFriends(kCleo, SocialHand::Notice("{} 님에게 친구요청을 보냈습니다.", kCleo));
     }
     guest_.Meet();
     if (Is(kCleo)) Social().AnswerRequest(kBen, false);
@@ -82,7 +82,7 @@ void SocialEvening::MakeFriends() {
     Befriend(kBen, kCleo);
     if (Is(kAda)) {
         Social().ExpectFriends({kBen, kCleo});
-        Social().AskToBeFriends(kBen, "Ben 님은 이미 친구 입니다.");
+        Social().AskToBeFriends(kBen, SocialHand::Notice("{} 님은 이미 친구 입니다.", kBen));
         Touch().Tap("Friends_Btn");
         Social().TapInRow("FriendsItem", kBen, "Profile_Btn");
         Touch().WaitFor("OtherPlayerProfile_Popup/Exit_Btn");
@@ -95,7 +95,7 @@ void SocialEvening::MakeFriends() {
 }
 
 void SocialEvening::Befriend(const std::string& asker, const std::string& asked) {
-    if (Is(asker)) Social().AskToBeFriends(asked, asked + " 님에게 친구요청을 보냈습니다.");
+    if (Is(asker)) Social().AskToBeFriends(asked, SocialHand::Notice("{} 님에게 친구요청을 보냈습니다.", asked));
     guest_.Meet();
     if (Is(asked)) Social().AnswerRequest(asker, true);
     guest_.Meet();
@@ -147,7 +147,7 @@ void SocialEvening::AcceptAndLeave() {
     Require(Hand::Sees("StartGame_Btn") && LobbyScene::Current()->robotInLobbyCamera->IsActive(),
             "the main screen and its robot are behind the room");
     if (Is(kAda)) {
-        Social().Invite(kBen, "이미 들어와 있는 플레이어 입니다.");
+        Social().Invite(kBen, SocialHand::Notice("이미 들어와 있는 플레이어 입니다."));
         Social().ExpectSeats({"Ada Host", "Ben Ready", kCleo + " Ready", "-"});
     }
     guest_.Meet();
@@ -162,7 +162,7 @@ void SocialEvening::AcceptAndLeave() {
 void SocialEvening::InviteSomebodyBusy() {
     if (Is(kBen)) Social().OpenRoom();
     guest_.Meet();
-    if (Is(kAda)) Social().Invite(kBen, "이미 다른 게임을 플레이중인 플레이어입니다.");
+    if (Is(kAda)) Social().Invite(kBen, SocialHand::Notice("이미 다른 게임을 플레이중인 플레이어입니다."));
     guest_.Meet();
     if (Is(kBen)) Touch().Tap("CustomRoom_Popup/Exit_Btn");
 }
@@ -187,7 +187,7 @@ void SocialEvening::CloseTheRoom() {
     guest_.Meet();
     if (!Is(kCleo)) return;
     Social().AnswerInvitation(kAda, true);
-    Social().ConfirmNotice("CustomRoomJoinResult_Popup", "방장이 방을 닫았습니다.");
+    Social().ConfirmNotice("CustomRoomJoinResult_Popup", SocialHand::Notice("방장이 방을 닫았습니다."));
 }
 
 void SocialEvening::FillARoom() {

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
+#include "foundation/managers/Managers.h"
 #include "foundation/options/LocalSettings.h"
 #include "foundation/util/Util.h"
 #include "frontend/social/CustomRoomManagement.h"
@@ -19,6 +20,10 @@ std::string TextOf(Ref<SceneObject> parent, const std::string& label) {
 }
 
 }  // namespace
+
+std::string SocialHand::Notice(const char* sentence, const std::string& nickname) {
+    return fmt::format(fmt::runtime(Localized(sentence)), nickname);
+}
 
 void SocialHand::AskToBeFriends(const std::string& nickname, std::string_view sentence) {
     hand_.Tap("Friends_Btn");
@@ -36,7 +41,7 @@ void SocialHand::AnswerRequest(const std::string& nickname, bool accept) {
     Look("requests-unchecked");
     hand_.Tap("Refresh_Btn");
     TapInRow("FriendsRequestItem", nickname, accept ? "Accept_Btn" : "Deny_Btn");
-    if (accept) ConfirmNotice("FriendsConfirmResult_Popup", nickname + " 님과 친구가 되었습니다.");
+    if (accept) ConfirmNotice("FriendsConfirmResult_Popup", Notice("{} 님과 친구가 되었습니다.", nickname));
     client_.WaitUntil("the request to go", [&] {
         return std::ranges::none_of(Hand::FindAll("FriendsRequestItem"),
                                     [&](Hand::Target row) { return TextOf(row, "NickName_Label") == nickname; });
@@ -69,7 +74,7 @@ void SocialHand::Invite(const std::string& nickname, std::string_view sentence) 
 }
 
 void SocialHand::AnswerInvitation(const std::string& host, bool accept) {
-    Expect("the invitation", {host + " 님이 초대하셨습니다."},
+    Expect("the invitation", {Notice("{} 님이 초대하셨습니다.", host)},
            [this] { return Texts{hand_.Read("InviteResponse_Popup/Notice_Label")}; });
     Look("invitation");
     hand_.Tap(accept ? "Accept_Button" : "Deny_Button");

@@ -10,6 +10,9 @@
 
 class SocialHand {
 public:
+    // A notice as the game words it in its language, with the nickname in it where it has one.
+    static std::string Notice(const char* sentence, const std::string& nickname = {});
+
     using Texts = std::vector<std::string>;
 
     explicit SocialHand(Client& client) : client_(client), hand_(client.hand) {}
