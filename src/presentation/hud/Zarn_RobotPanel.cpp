@@ -31,8 +31,8 @@ constexpr float kStemWidth = 4;
 // camera looks down, the further the tags come down onto their robots' own tiles.
 float TopViewDrop() {
     constexpr float kDrop = 48;
-    // The camera's usual tilt is well below this; the view from straight above is 1.
-    constexpr float kSteep = 0.9F;
+    // About 14 degrees short of straight down: well above the usual tilt and the close shots. Straight down is 1.
+    constexpr float kSteep = 0.97F;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return 0;
     const float downward = glm::dot(camera->sceneObject->Forward(), kDown);
