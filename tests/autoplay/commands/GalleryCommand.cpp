@@ -240,6 +240,20 @@ void FirstEvening(Guest& guest) {
     hand.WaitUntilGone("Exit_Popup");
 }
 
+// The match's own windows over the board: its options, and the emoticons that the robot can show. Each closes as a
+// player closes it, the options with the back key and the emoticons with their own button.
+void PictureMatchWindows(Client& game) {
+    Hand& hand = game.hand;
+    hand.Tap("Option_Btn");
+    game.Wait(kSecondsToLookAround / 2);
+    game.Screenshot("match-options");
+    hand.PressBack();
+    hand.Tap("Emoticon_Btn");
+    game.Wait(kSecondsToLookAround / 2);
+    game.Screenshot("match-emoticons");
+    hand.Tap("Emoticon_Btn");
+}
+
 // Each map in each phase, with the local robot playing the cards in turn, into sudden death.
 void Training(Guest& guest) {
     Client& game = guest.Game();
@@ -258,8 +272,11 @@ void Training(Guest& guest) {
         player.chanceOfCard = 1;
         player.picturesEffects = true;
         CardDealer dealer(game, map);
+        bool hasPicturedWindows = map != 0;
         player.onPhase = [&](Define::Phase phase) {
             if (phase == Define::Phase::SelectBehaviour) dealer.Deal();
+            if (phase == Define::Phase::SelectBehaviour && !std::exchange(hasPicturedWindows, true))
+                PictureMatchWindows(game);
             player.pictureNote =
                 fmt::format("{}{}{}", EnumName(static_cast<MapType>(map)), dealer.note.empty() ? "" : "-", dealer.note);
             return true;
