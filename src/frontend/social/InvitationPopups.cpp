@@ -42,8 +42,7 @@ void InviteResponse_Popup::SetInfo(int room, const std::string& host, int seat) 
     roomID = room;
     hostName = host;
     seatIdx = seat;
-    GetLabel(Labels::Notice_Label)
-        ->SetText(fmt::format(fmt::runtime(Localized("{} 님이 초대하셨습니다.")), Label::Escape(hostName)));
+    GetLabel(Labels::Notice_Label)->SetText(AboutPlayer(Localized("{} 님이 초대하셨습니다."), hostName));
 }
 
 void InviteResponse_Popup::Accept() {

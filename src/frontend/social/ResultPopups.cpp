@@ -1,16 +1,6 @@
 #include "frontend/social/ResultPopups.h"
 
 #include "engine/content/Description.h"
-#include "engine/ui/Label.h"
-
-namespace {
-
-// A sentence of the game's language, with a player's nickname in the place that it keeps for it.
-std::string AboutPlayer(const std::string& sentence, const std::string& nickname) {
-    return fmt::format(fmt::runtime(sentence), Label::Escape(nickname));
-}
-
-}  // namespace
 
 REGISTER_TYPE(FriendsAddResult_Popup, SocialNotice);
 

@@ -20,6 +20,10 @@ void SocialPopup::Redraw() const {
     sceneObject->Get<Panel>()->SetAlpha(1);
 }
 
+std::string SocialPopup::AboutPlayer(const std::string& sentence, const std::string& nickname) {
+    return fmt::format(fmt::runtime(sentence), Label::Escape(nickname));
+}
+
 REGISTER_TYPE(SocialNotice, SocialPopup);
 
 void SocialNotice::Init() {

@@ -22,6 +22,10 @@ public:
 
     void Redraw() const;
 
+protected:
+    // A sentence of the game's language, with a player's nickname in the place that it keeps for it ("{}").
+    static std::string AboutPlayer(const std::string& sentence, const std::string& nickname);
+
 private:
     // A message can reach a popup before its first frame.
     template <class T>
