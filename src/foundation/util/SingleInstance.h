@@ -27,13 +27,16 @@ bool ClaimPersistentInstance(Ref<T>& instance, T* self) {
     return true;
 }
 
-// A plain object, made on first use from any thread. T has a private constructor and this class as its friend.
+// A plain object, made on first use from any thread. T has a private constructor without arguments and this class as
+// its friend. The build refuses a T that others could make: one with a public default, copy or move constructor (a
+// public constructor with other arguments cannot be told from outside, so declare none).
 template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        static_assert(!std::is_default_constructible_v<T>,
-                      "T has at least one accesible ctor making it impossible to enforce singleton behaviour");
+        static_assert(
+            !std::is_default_constructible_v<T> && !std::is_copy_constructible_v<T> && !std::is_move_constructible_v<T>,
+            "T has at least one accesible ctor making it impossible to enforce singleton behaviour");
         static T instance;
         return instance;
     }
