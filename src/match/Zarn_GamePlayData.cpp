@@ -93,6 +93,11 @@ void Zarn_GamePlayData::RenewNumberOfRobotsKilledByPlayerInThisGame(int killPlay
     if (IsKillAllTheOtherRobotsInThisGame(killPlayer)) Report(Achievement::DestroyedEveryOpponent, killPlayer);
 }
 
+void Zarn_GamePlayData::RenewNumberOfDeadByRobot(int deadPlayer) {
+    if (isPracticeMode) return;
+    ++numberOfDeadByRobot[deadPlayer];
+}
+
 void Zarn_GamePlayData::RenewOtherRobotsAttackedByRobotsOnThatTurn(int attackPlayer, int hittedPlayer,
                                                                    int hittedPlayerHitCount) {
     if (isPracticeMode || attackPlayer == 0) return;
@@ -177,8 +182,7 @@ bool Zarn_GamePlayData::IsRobotKillAnyone(int playerNumber) const {
 }
 
 bool Zarn_GamePlayData::IsRobotEverDied(int playerNumber) const {
-    return std::ranges::none_of(numberOfRobotsKilledByPlayerInThisGame,
-                                [&](const auto& kills) { return Lists(kills.second, playerNumber); });
+    return EntryOf(numberOfDeadByRobot, playerNumber) == 0;
 }
 
 void Zarn_GamePlayData::ReportVictory(int winner) const {

@@ -26,6 +26,7 @@ public:
     // The victims' player numbers, one entry per destruction.
     PerPlayer<std::vector<int>> numberOfRobotsKilledByPlayerInThisGame;
     PerPlayer<std::vector<int>> numberOfRobotsKilledByPlayerInThisTurn;
+    // Every destruction of each player's robot, whoever or whatever caused it: a fall and a trap count too.
     PerPlayer<int> numberOfDeadByRobot;
     PerPlayer<std::map<ModuleType, int>> usedModuleCardTypeCounts;
     PerPlayer<std::map<Card, int>> usedModuleCardCounts;
@@ -46,6 +47,7 @@ public:
 
     void RenewNumberOfRobotsKilledByPlayerInThisTurn(int killPlayer, int destroyedPlayer);
     void RenewNumberOfRobotsKilledByPlayerInThisGame(int killPlayer, int destroyedPlayer);
+    void RenewNumberOfDeadByRobot(int deadPlayer);
     void RenewOtherRobotsAttackedByRobotsOnThatTurn(int attackPlayer, int hittedPlayer, int hittedPlayerHitCount);
     void RenewModuleUsedAndFrequencyUsedByEachRobot(int moduleUsedPlayer, Ref<Zarn_ModuleCardBase> usedModuleCard);
     void UpdateUsedModuleCardCount(int playerID, Card card);
@@ -60,7 +62,8 @@ public:
     bool IsRobotUseAttackModuleMoreThanFiveTimesInGame(int playerNumber) const;
     bool IsRobotUseMovementModuleMoreThanFiveTimesInGame(int playerNumber) const;
     bool IsRobotUseTacticModuleMoreThanFiveTimesInGame(int playerNumber) const;
-    // Mind the sense of these two: true when the player destroyed nobody, and true when nobody destroyed the player.
+    // Mind the sense of these two: true when the player destroyed nobody, and true when the player's robot was never
+    // destroyed in this match.
     bool IsRobotKillAnyone(int playerNumber) const;
     bool IsRobotEverDied(int playerNumber) const;
 

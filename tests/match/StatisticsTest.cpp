@@ -27,13 +27,14 @@ protected:
         Build(R"({"components": {"Zarn_GamePlayData": {}}})")->Get<Zarn_GamePlayData>();
 };
 
-TEST_F(StatisticsTest, AWinnerThatAnybodyDestroyedHasDied) {
+// How a robot's own destruction counts is shown on the board, by the robots' tests.
+TEST_F(StatisticsTest, AWinnerWhoDestroyedNobodyEarnsThatToo) {
     stats->ReportVictory(2);
     EXPECT_THAT(Reported(), ElementsAre(2000014, 2000013));
 
-    stats->RenewNumberOfRobotsKilledByPlayerInThisTurn(3, 2);
+    stats->RenewNumberOfRobotsKilledByPlayerInThisTurn(2, 3);
     stats->ReportVictory(2);
-    EXPECT_THAT(Reported(), ElementsAre(2000013));
+    EXPECT_THAT(Reported(), ElementsAre(2000014));
 }
 
 TEST_F(StatisticsTest, CountsKillsAndHitsPerTurnAndPerMatch) {

@@ -9,10 +9,12 @@
 #include "match/Hazards.h"
 #include "match/RobotSpawning.h"
 #include "match/SimulationObserver.h"
+#include "match/Zarn_GamePlayData.h"
 #include "presentation/hud/Zarn_RobotPanel.h"
 #include "robots/BattleTest.h"
 #include "robots/RobotSkin.h"
 #include "robots/fsm/DeathStates.h"
+#include "wire/FrameReader.h"
 #include "wire/ItemIds.h"
 
 namespace {
@@ -132,6 +134,35 @@ TEST_F(RobotTest, CauseOfDeathFollowsThePhaseAndTheLastAttacker) {
         EXPECT_EQ(AwaitDeath(robot), phase == Phase::SuddenDeath ? DeathType::SuddenDeath : DeathType::Trap);
         EXPECT_EQ(StateOf(1), phase == Phase::SuddenDeath ? "x" : "x+vp");
     }
+}
+
+// Whatever destroyed it: a fall of its own and a trap that no player set count as much as an opponent's blow.
+TEST_F(RobotTest, AWinnerWhoseRobotWasDestroyedHasNotWonWithoutDying) {
+    static constexpr int kWonWithoutDying = 2000014;
+    const auto hasWonWithoutDying = [this](int player) {
+        server.Drain();
+        Zarn_GamePlayData::S->ReportVictory(player);
+        std::vector<int> achievements;
+        for (const Bytes& frame : server.Drain()) {
+            if (FrameReader(frame).Type() == EPacketType::AchievementProgressPacket)
+                achievements.push_back(FrameReader(frame).Int());
+        }
+        return std::ranges::count(achievements, kWonWithoutDying) == 1;
+    };
+    OpenFloor({". . O . ."});
+    Hold(Phase::Simulation);
+    Place(3, 45);
+    Ref<Zarn_Robot> robot = Place(1, 37);
+    Start(Move(1, 1));
+    AwaitDeath(robot);
+    EXPECT_FALSE(hasWonWithoutDying(1)) << "fell";
+
+    Hold(Phase::ResolutionTurn);
+    robot = Place(2, 40);
+    robot->GetDamage({0, Zarn_Robot::kFatalHits, CameraShakeType::None, Card::NONE});
+    AwaitDeath(robot);
+    EXPECT_FALSE(hasWonWithoutDying(2)) << "taken by a trap";
+    EXPECT_TRUE(hasWonWithoutDying(3));
 }
 
 TEST_F(RobotTest, HitsOfOneFrameAllCountAndTheKillerDoesNotDependOnTheirOrder) {

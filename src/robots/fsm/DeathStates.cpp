@@ -42,6 +42,7 @@ void KillByModuleAchievementHandle(Card card, int attackNumber) {
 
 void CreditKill(const StateMachine& fsm) {
     Zarn_Robot& robot = *fsm.owner;
+    Zarn_GamePlayData::S->RenewNumberOfDeadByRobot(robot.PlayerNumber());
     if (const auto& hit = fsm.attackInfo) {
         KillByModuleAchievementHandle(hit->moduleInfo, hit->attackerNumber);
         Zarn_GamePlayData::S->RenewNumberOfRobotsKilledByPlayerInThisTurn(hit->attackerNumber, robot.PlayerNumber());
