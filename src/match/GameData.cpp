@@ -13,4 +13,5 @@ void GameData::DropSnapshot() {
     tileDatas.clear();
     robotDatas.clear();
     playerDatas.clear();
+    hasTileFrame = false;
 }

@@ -35,6 +35,8 @@ public:
     std::deque<TileData> tileDatas;
     std::deque<RobotData> robotDatas;
     std::deque<PlayerData> playerDatas;
+    // A tile frame has come since the snapshot was last dropped, maybe without a tile.
+    bool hasTileFrame = false;
 
     int maxPlayer = 4;
     int round = 0;

@@ -1,3 +1,4 @@
+#include "match/Hazards.h"
 #include "match/OnlineMatchTest.h"
 #include "network/CommunicationInfo.h"
 
@@ -110,6 +111,52 @@ TEST_F(MatchMessagesTest, ABadFrameChangesNothing) {
     EXPECT_TRUE(data.tileDatas.empty() && data.robotDatas.empty() && data.playerDatas.empty());
     EXPECT_TRUE(Seat(1)->IsHost() && Seat(1)->IsInStep());
     EXPECT_EQ(Player()->exp, 0);
+}
+
+// A board may come in more than one frame, and one of them may hold no tile.
+TEST_F(MatchMessagesTest, AnEmptyTileFrameCountsAsTheSnapshotsAfterAPause) {
+    SetUpMatch(MapType::Rome);
+    OpenBehaviourChoice();
+    PauseAndResume();
+    RunUntil(Phase::WaitSync);
+
+    ServerSnapshot snapshot;
+    snapshot.round = 4;
+    ServerSnapshot empty = snapshot;
+    empty.tiles.clear();
+    Deliver(empty.TilesFrame());
+    Deliver(snapshot.RestFrame());
+    RunUntil(Phase::Synchronization);
+    Deliver(snapshot.TilesFrame());
+    AwaitSnapshotApplied();
+    EXPECT_EQ(Data().round, 4);
+    Await(Message::FieldReadyCompletionPacket);
+}
+
+// Two frames that list a tile twice leave another tile out; on Ruhrgebiet from round 10 that may be one that falls.
+TEST_F(MatchMessagesTest, ATileFrameThatListsAQueuedTileAgainIsRejected) {
+    SetUpMatch(MapType::Ruhrgebiet);
+    ServerSnapshot snapshot;
+    snapshot.round = 10;
+    const int fallen = Hazards::TilesOf(Hazards::Collapse::First).front()->tileIndex;
+    snapshot.tiles[fallen] = {
+        .tileIdx = fallen, .isHaveTimeBomb = true, .timeBombOwnerPlayerNumber = 1, .timeBombCount = 1};
+    ServerSnapshot most = snapshot;
+    std::erase_if(most.tiles, [&](const TileData& tile) { return tile.tileIdx == fallen; });
+    ServerSnapshot again = snapshot;
+    again.tiles = {snapshot.tiles[0]};
+    ServerSnapshot last = snapshot;
+    last.tiles = {snapshot.tiles[fallen]};
+
+    Deliver(most.TilesFrame());
+    ExpectRejected({{"a tile again", again.TilesFrame()}});
+    Deliver(snapshot.RestFrame());
+    Step(10);
+    EXPECT_EQ(Data().tileDatas.size(), most.tiles.size());
+    Deliver(last.TilesFrame());
+    AwaitSnapshotApplied();
+    EXPECT_EQ(Tile(fallen)->tileType, TileType::pits);
+    EXPECT_TRUE(Tile(fallen)->timebombInstance);
 }
 
 }  // namespace

@@ -92,6 +92,10 @@ void OnlineMatchTest::DeliverOrder(int player, int orderNumber, int points, cons
 void OnlineMatchTest::Synchronize(const ServerSnapshot& snapshot) {
     Deliver(snapshot.TilesFrame());
     Deliver(snapshot.RestFrame());
+    AwaitSnapshotApplied();
+}
+
+void OnlineMatchTest::AwaitSnapshotApplied() {
     RunUntil("the snapshot to be applied", [] {
         return CurrentPhase() == Define::Phase::Synchronization && GameController::instance->CurrentPhase()->phaseDone;
     });

@@ -40,6 +40,7 @@ protected:
     void DeliverPlacement(int player);
     void DeliverOrder(int player, int orderNumber, int points, const char* direction, BehaviourType type);
     void Synchronize(const ServerSnapshot& snapshot);
+    void AwaitSnapshotApplied();
     void RunOutTimer();
     void PauseAndResume();
 

@@ -112,7 +112,12 @@ Routine RestoreFloor(int round, const std::deque<TileData>& records) {
 
     // Falling has cleared these tiles, but on the other clients things may have landed there since.
     for (const Ref<Zarn_Tile>& tile : standing) {
-        tile->Synchronization(*std::ranges::find(records, tile->tileIndex, &TileData::tileIdx));
+        const auto record = std::ranges::find(records, tile->tileIndex, &TileData::tileIdx);
+        if (record == records.end()) {
+            Log::Error("The snapshot has no record of fallen tile {}", tile->tileIndex);
+            continue;
+        }
+        tile->Synchronization(*record);
     }
     co_await Playfield::WaitUntilAllIdle();
 }

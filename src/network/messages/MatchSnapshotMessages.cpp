@@ -28,9 +28,15 @@ class SynchronizationTileDatasPacket : public MatchPacket {
             if (!listed.insert(tile.tileIdx).second) Reject("tile {} is listed twice", tile.tileIdx);
         }
 
-        // A newer snapshot replaces one that has not been applied.
-        if (data.tileDatas.size() + tiles.size() > Zarn_ArenaSetter::kTileCount) data.DropSnapshot();
+        // A newer snapshot replaces one that has not been applied. Otherwise this frame adds to the board of the one
+        // that is coming, which lists each tile once: a tile listed again would leave another one out.
+        const bool isNewer = data.tileDatas.size() + tiles.size() > Zarn_ArenaSetter::kTileCount;
+        if (isNewer) data.DropSnapshot();
+        for (const TileData& queued : data.tileDatas) {
+            if (listed.contains(queued.tileIdx)) Reject("tile {} is listed again", queued.tileIdx);
+        }
         data.tileDatas.insert(data.tileDatas.end(), tiles.begin(), tiles.end());
+        data.hasTileFrame = true;
     }
 
     static TileData ReadTile(FrameReader& frame) {
@@ -63,7 +69,7 @@ class SynchronizationElsePacket : public MatchPacket {
         std::array<PlayerData, kSeats> players;
         for (PlayerData& player : players) player = ReadPlayerRecord(frame);
         CheckPairs(players, robots);
-        if (game.IsAwaitingSnapshot() && data.tileDatas.empty()) Reject("its tiles came before the interruption");
+        if (game.IsAwaitingSnapshot() && !data.hasTileFrame) Reject("its tiles came before the interruption");
 
         game.tmpAmargeddonCount = armageddonCount;
         data.round = round;
