@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/storage/Crypto.h"
 #include "engine/storage/SecureStore.h"
 #include "foundation/options/Configuration.h"
@@ -13,6 +15,12 @@ namespace {
 
 class TitleTest : public MenuTest {
 protected:
+    // Lists the one file as the content to download.
+    static std::string Manifest(const std::string& file) {
+        return fmt::format(R"({{"files": [{{"path": "extra.txt", "size": {}, "sha256": "{}", "labels": ["DLC"]}}]}})",
+                           file.size(), Crypto::ToHex(Crypto::Sha256(file)));
+    }
+
     void SkipConsent() { Settings::SetInt(SettingKey::kTosAgreement, 1); }
 
     void OpenNicknameEntry() {
@@ -151,30 +159,61 @@ TEST_F(TitleTest, ASignInThatCannotGoOnLeadsBackToTheButton) {
     OpenNicknameEntry();
 }
 
-TEST_F(TitleTest, AFailedDownloadSaysSoAndCanBeTriedAgain) {
+TEST_F(TitleTest, DownloadsTheContentThatTheSizeQueryFinds) {
     WebServer web;
+    const std::string file(512 * 1024, 'x');
+    web.SetPage("/manifest.json", Manifest(file));
+    web.SetPage("/extra.txt", file);
     Configuration::Get().contentAddress = web.Url();
     SkipConsent();
-    const auto mendAndRetry = [&](const std::string& path, const std::string& page) {
-        walk.AwaitButton("DownloadFailed_Popup/Ok_Btn");
-        Look("download-failed");
-        EXPECT_FALSE(Hand::Sees("Google_Btn"));
-        web.SetPage(path, page);
-        hand.Tap("DownloadFailed_Popup/Ok_Btn");
-    };
 
-    const std::string file(512 * 1024, 'x');
-    mendAndRetry("/manifest.json",
-                 fmt::format(R"({{"files": [{{"path": "extra.txt", "size": {}, "sha256": "{}", "labels": ["DLC"]}}]}})",
-                             file.size(), Crypto::ToHex(Crypto::Sha256(file))));
     walk.AwaitButton("Download_Popup/Ok_Btn");
     Look("download");
     EXPECT_EQ(hand.Read("Size_Label"), "(0.50MB)");
+    EXPECT_FALSE(Hand::Sees("Google_Btn"));
     hand.Tap("Download_Popup/Ok_Btn");
-
-    mendAndRetry("/extra.txt", file);
     walk.AwaitButton("Google_Btn");
     EXPECT_TRUE(Content::Exists("extra.txt"));
+    EXPECT_FALSE(Hand::Sees("DownloadFailed_Popup"));
+}
+
+// The game starts with what it has, and asks again at the next start.
+TEST_F(TitleTest, AFailedSizeQueryOrDownloadIsNoticedAndTheStartGoesOn) {
+    const std::string file(512 * 1024, 'x');
+    const struct {
+        const char* what;
+        std::string manifest;
+        bool isListening;
+    } failures[] = {
+        {"nothing listens", "", false},
+        {"no list of the content", "", true},
+        {"a file that is not there", Manifest(file), true},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.what);
+        StartGame();
+        SkipConsent();
+        auto web = std::make_unique<WebServer>();
+        if (!failure.manifest.empty()) web->SetPage("/manifest.json", failure.manifest);
+        Configuration::Get().contentAddress = web->Url();
+        if (!failure.isListening) web.reset();
+        const LogRecorder log;
+
+        if (!failure.manifest.empty()) {
+            walk.AwaitButton("Download_Popup/Ok_Btn");
+            hand.Tap("Download_Popup/Ok_Btn");
+        }
+        walk.AwaitButton("DownloadFailed_Popup/Ok_Btn");
+        // The sign-in screen comes up beneath the notice.
+        hand.WaitFor("Google_Btn");
+        EXPECT_EQ(log.Count("Load Title Scene UI"), 1);
+        EXPECT_FALSE(Content::Exists("extra.txt"));
+        Look("download-failed");
+        hand.Tap("DownloadFailed_Popup/Ok_Btn");
+        walk.AwaitButton("Google_Btn");
+    }
+    hand.Tap("Google_Btn");
+    walk.AwaitButton("AccountMaker_Popup/Ok_Btn");
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ void TitleScene::Describe(Description<TitleScene>& type) {
         .Field("downloadPercentLabel", &TitleScene::downloadPercentLabel)
         .Field("dlcSizeLabel", &TitleScene::dlcSizeLabel)
         .Operation("OnClickDownloadDlcButton", &TitleScene::OnClickDownloadDlcButton)
+        .Operation("CloseDownloadFailedNotice", &TitleScene::CloseDownloadFailedNotice)
         .Operation("TutorialSkip", &TitleScene::TutorialSkip);
 }
 
@@ -73,41 +74,37 @@ Routine TitleScene::StartUp() {
     Managers::UI().CloseAllPopupUI();
 }
 
+// A size that cannot be had counts as nothing to download: the game goes on with what it has, and asks again at the
+// next start.
 Routine TitleScene::QueryDownloadSize() {
     RemoteContent::SetAddress(Configuration::Get().contentAddress);
-    while (true) {
-        const Pending<std::optional<std::int64_t>> size = RemoteContent::QuerySize(kDownloadLabel);
-        co_await size;
-        if (size.Get()) {
-            dlcSize = *size.Get();
-            break;
-        }
-        co_await WaitForDownloadButton(dlcFailedPopup);
+    const Pending<std::optional<std::int64_t>> size = RemoteContent::QuerySize(kDownloadLabel);
+    co_await size;
+    if (size.Get()) {
+        dlcSize = *size.Get();
+    } else {
+        dlcFailedPopup->SetActive(true);
     }
     loads |= Loads::CheckDLCSize;
     Log::Info("DLC Size:{0}", dlcSize);
 }
 
+// Whatever its outcome, the start-up goes on when it ends.
 Routine TitleScene::Download() {
     dlcSizeLabel->SetText(fmt::format("({:.2f}MB)", static_cast<float>(dlcSize) / kBytesPerMegabyte));
-    co_await WaitForDownloadButton(dlcDownPopup);
-    while (true) {
-        dlcDownHandle = RemoteContent::Fetch(kDownloadLabel);
-        co_await CoRunProgressAnimation(dlcDownHandle);
-        if (dlcDownHandle.result.Get()) break;
-        co_await WaitForDownloadButton(dlcFailedPopup);
-    }
-}
-
-Routine TitleScene::WaitForDownloadButton(Ref<SceneObject> popup) {
-    isStartDownloadDLC = false;
-    popup->SetActive(true);
+    dlcDownPopup->SetActive(true);
     co_await WaitUntil([this] { return isStartDownloadDLC; });
+    dlcDownHandle = RemoteContent::Fetch(kDownloadLabel);
+    co_await CoRunProgressAnimation(dlcDownHandle);
+    if (!dlcDownHandle.result.Get()) dlcFailedPopup->SetActive(true);
 }
 
 void TitleScene::OnClickDownloadDlcButton() {
     isStartDownloadDLC = true;
     dlcDownPopup->SetActive(false);
+}
+
+void TitleScene::CloseDownloadFailedNotice() {
     dlcFailedPopup->SetActive(false);
 }
 

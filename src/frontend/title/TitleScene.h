@@ -24,7 +24,7 @@ public:
 
     Ref<TermsOfServicePanel> TOS_Popup;
     Ref<SceneObject> dlcDownPopup;
-    // Says that the download failed. Its button does what the download button does.
+    // Says that the download, or finding out its size, has failed. The start-up goes on beneath it.
     Ref<SceneObject> dlcFailedPopup;
     Ref<ProgressBar> progressbar;
     Ref<Label> downloadPercentLabel, dlcSizeLabel;
@@ -43,6 +43,7 @@ public:
     bool IsDone() const override { return loads == Loads::All; }
 
     void OnClickDownloadDlcButton();
+    void CloseDownloadFailedNotice();
     void TutorialSkip() const;
 
 private:
@@ -54,7 +55,6 @@ private:
     Routine StartUp();
     Routine QueryDownloadSize();
     Routine Download();
-    Routine WaitForDownloadButton(Ref<SceneObject> popup);
     Routine CoRunProgressAnimation(RemoteContent::Download handle);
     Routine StartMusic();
 };

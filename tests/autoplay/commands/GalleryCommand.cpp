@@ -287,9 +287,13 @@ void Training(Guest& guest) {
     }
 }
 
-// The next start finds content to download: the first time its list cannot be had, and then it can.
+// The next start finds content to download, which cannot be had. The notice says so, and the game goes on without it.
 void Update(Guest& guest) {
     WebServer web;
+    const std::string extra(kDownloadBytes, '#');
+    web.SetPage("/manifest.json",
+                fmt::format(R"({{"files": [{{"path": "extra.txt", "size": {}, "sha256": "{}", "labels": ["DLC"]}}]}})",
+                            extra.size(), Crypto::ToHex(Crypto::Sha256(extra))));
     guest.Restart();
     Configuration::Get().contentAddress = web.Url();
     Client& game = guest.Game();
@@ -302,14 +306,8 @@ void Update(Guest& guest) {
         game.Screenshot(name);
         return ok;
     };
-    const std::string retry = picture("DownloadFailed_Popup", "download-failed");
-    const std::string extra(kDownloadBytes, '#');
-    web.SetPage("/manifest.json",
-                fmt::format(R"({{"files": [{{"path": "extra.txt", "size": {}, "sha256": "{}", "labels": ["DLC"]}}]}})",
-                            extra.size(), Crypto::ToHex(Crypto::Sha256(extra))));
-    web.SetPage("/extra.txt", extra);
-    hand.Tap(retry);
     hand.Tap(picture("Download_Popup", "download"));
+    hand.Tap(picture("DownloadFailed_Popup", "download-failed"));
     menus.ToLobby(guest.nickname);
 }
 
