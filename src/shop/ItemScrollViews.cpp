@@ -1,5 +1,7 @@
 #include "shop/ItemScrollViews.h"
 
+#include <memory>
+
 #include "engine/content/Description.h"
 #include "engine/content/Template.h"
 #include "engine/ui/Grid.h"
@@ -24,12 +26,19 @@ void ItemScrollView::Describe(Description<ItemScrollView>& type) {
 template <class Cell>
 void ItemScrollView::LoadCells(std::size_t count, const std::function<void()>& done) {
     if (count == 0) done();
+    // A cell that fails to load still counts as come, or the shop would wait for it for good.
+    auto arrived = std::make_shared<std::size_t>(0);
     for (std::size_t i = 0; i < count; ++i) {
-        Managers::UI().MakeSubItemAsync<Cell>(grid->sceneObject).Then(this, [this, count, done](Ref<Cell> cell) {
-            if (!cell) return;
-            items.push_back(cell);
-            if (items.size() == count) done();
-        });
+        Managers::UI()
+            .MakeSubItemAsync<Cell>(grid->sceneObject)
+            .Then(this, [this, count, done, arrived](Ref<Cell> cell) {
+                if (cell) {
+                    items.push_back(cell);
+                } else {
+                    Log::Error("{} could not be loaded", Util::ClassName<Cell>());
+                }
+                if (++*arrived == count) done();
+            });
     }
 }
 
@@ -63,8 +72,10 @@ void CurrencyItemScrollView::Build(const ModelsById<CurrencyShopModel>& models, 
     const int count = static_cast<int>(models.size());
     LayOutPages(count, std::max(count, leastWidthInCells));
     LoadCells<Cell>(models.size(), [this, models] {
+        // With a cell missing, the last product goes without one.
         auto item = items.begin();
-        for (const auto& entry : models) (item++)->template As<Cell>()->Init(entry.second);
+        for (auto entry = models.begin(); entry != models.end() && item != items.end(); ++entry)
+            (item++)->template As<Cell>()->Init(entry->second);
         onCompletedInit();
         sceneObject->SetActive(false);
     });

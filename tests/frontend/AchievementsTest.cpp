@@ -70,6 +70,13 @@ TEST_F(AchievementListTest, AnEmptyListStillReportsItselfBuilt) {
     EXPECT_EQ(reports, 1);
 }
 
+TEST_F(AchievementListTest, RowsThatCannotBeLoadedAreLeftOutAndTheListStillReportsItselfBuilt) {
+    AddContent("templates/UI/SubItem/ACHItem.json", "{");
+    EXPECT_TRUE(BuildList({{kDaily, 0, 3, {.gold = 100}}, {kDaily + 1, 0, 3, {.gold = 100}}})->items.empty());
+    EXPECT_EQ(reports, 1);
+    EXPECT_THAT(Failures::Take(), testing::SizeIs(2));
+}
+
 TEST_F(AchievementListTest, TheLastRowHasAllItsRewardsEdgeToEdgeBeforeTheListIsHidden) {
     const Ref<ScrollViewItemCreator> list = BuildList({{kDaily + 1, 0, 3, {100, 12345, 2, 7}}});
     EXPECT_FALSE(list->root->IsActive());

@@ -82,6 +82,16 @@ TEST_F(ShopScreenTest, TheBackKeyDoesNothingWhileTheShopIsBuilt) {
     EXPECT_FALSE(ShopScene_UI::Current()->isClosing);
 }
 
+TEST_F(ShopScreenTest, CellsThatCannotBeLoadedAreLeftOutAndTheShopStillOpens) {
+    AddContent("templates/UI/SubItem/BatteryShopItem.json", "{");
+    Enter("Skin");
+    EXPECT_THAT(Failures::Take(), testing::SizeIs(2));
+    EXPECT_EQ(Hand::FindAll("Skin_ScrollView/Buy_Btn").size(), 3U);
+    hand.Tap("Battery_Btn");
+    EXPECT_TRUE(Hand::Sees("Battery_ScrollView"));
+    EXPECT_TRUE(Hand::FindAll("Battery_ScrollView/Buy_Btn").empty());
+}
+
 TEST_F(ShopScreenTest, AShorterListShowsNoCellsOfTheLastAndIsNarrower) {
     Enter("Skin");
     EXPECT_EQ(Hand::FindAll("Skin_ScrollView/Buy_Btn").size(), 3U);

@@ -105,7 +105,10 @@ Routine ACHItem::MakeRewardCells() {
         const auto loading = Managers::UI().MakeSubItemAsync<ACHRewardItem>(GetSceneObject(SceneObjects::RewardRoot));
         co_await loading;
         const Ref<ACHRewardItem> cell = loading.Get();
-        if (!cell) co_return;
+        if (!cell) {
+            Log::Error("ACHRewardItem of {} could not be loaded", model_.ID);
+            continue;
+        }
 
         cell->SetInfo(reward.kind, std::to_string(amount));
         if (!achItemList.empty()) x += achItemList.back()->Width() / 2 + cell->Width() / 2;

@@ -28,7 +28,11 @@ Routine ScrollViewItemCreator::Build() {
         const auto loading = Managers::UI().MakeSubItemAsync<ACHItem>(gridTransform);
         co_await loading;
         const Ref<ACHItem> row = loading.Get();
-        if (!row) co_return;
+        // The list goes on without it, so that the lobby does not wait for it for good.
+        if (!row) {
+            Log::Error("ACHItem {} could not be loaded", entry.first);
+            continue;
+        }
         row->Init(entry.second);
         items.push_back(row);
     }
