@@ -1,5 +1,9 @@
 #include "engine/platform/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/options/LocalSettings.h"
+#include "frontend/collections/EmoticonInventory_ScrollView.h"
+#include "game/GameTest.h"
 #include "game/MenuTest.h"
 
 namespace {
@@ -26,6 +30,35 @@ TEST_F(CollectionsTest, AnOwnedEmoticonFillsTheLowestEmptySlotOnceAndStaysThere)
     walk.ToLobby("Ada");
     EXPECT_EQ(Player()->emoticonSet[0], "EmoticonNone");
     EXPECT_EQ(Player()->emoticonSet[1], "Common_Surrender");
+}
+
+// The shop sells one of Zarn's emoticons only, so that the other robots' groups are there and empty.
+class EmoticonGroupsTest : public MenuTest {
+protected:
+    EmoticonGroupsTest() : MenuTest({R"(shop.emoticons=[{"ids": [9000001], "currency": "Gold", "price": 100}])"}) {
+        walk.ToLobby("Ada");
+    }
+
+    static std::vector<std::string> Shown() {
+        std::vector<std::string> names;
+        for (const Ref<EmoticonInventoryItem>& cell : Scenes::FindFirst<EmoticonInventory_ScrollView>()->items) {
+            if (cell->sceneObject->IsActive()) names.push_back(cell->sceneObject->name);
+        }
+        return names;
+    }
+};
+
+TEST_F(EmoticonGroupsTest, AnEmptyGroupShowsNothingWithoutAnErrorAndTheCommonTabCanBeDragged) {
+    const LogRecorder log;
+    hand.Tap("Emoticon_Btn");
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Zarn_Joy"});
+    hand.Tap("EmoRirorarTap");
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(log.Count("Emotion테이블에 없는 값"), 0);
+
+    hand.Tap("CommonTap");
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Common_Surrender"});
+    EXPECT_TRUE(Scenes::FindFirst<EmoticonInventory_ScrollView>()->sceneObject->Get<ScrollView>()->IsEnabled());
 }
 
 TEST_F(CollectionsTest, EveryCardIsInOneTabAndExplainsItself) {

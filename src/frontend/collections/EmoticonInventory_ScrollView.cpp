@@ -1,5 +1,7 @@
 #include "frontend/collections/EmoticonInventory_ScrollView.h"
 
+#include <optional>
+
 #include "engine/content/Description.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -15,17 +17,24 @@ struct Emoticon {
     std::string sprite;
 };
 
-std::vector<Emoticon> EmoticonsOf(EmoticonSelectType group) {
-    std::vector<Emoticon> emoticons;
+// The common tab shows one emoticon, in a list laid out as for this many.
+constexpr int kCommonTabPlaces = 11;
+
+// Nothing when the shop's data have no such group. The common tab always has the built-in emoticon, unless the shop's
+// data have one of their own.
+std::optional<std::vector<Emoticon>> EmoticonsOf(EmoticonSelectType group) {
     const auto& models = Zarn::Shop::ShopDataManager::instance->GetEmoticonShopItemTable();
-    if (const auto found = models.find(static_cast<Zarn::Shop::ShopRobotSelectType>(group)); found != models.end()) {
+    const auto found = models.find(static_cast<Zarn::Shop::ShopRobotSelectType>(group));
+    std::vector<Emoticon> emoticons;
+    if (found != models.end()) {
         for (const auto& model : found->second) emoticons.push_back({model.ID, model.emoticonSprite});
     }
     if (group == EmoticonSelectType::Common) {
-        // This tab shows one emoticon: the built-in one, unless the shop's data have their own.
         emoticons.push_back({static_cast<int>(Define::EmoticonType::Common_Surrender), "Common_Surrender"});
         emoticons.resize(1);
+        return emoticons;
     }
+    if (found == models.end()) return std::nullopt;
     return emoticons;
 }
 
@@ -67,25 +76,31 @@ void EmoticonInventory_ScrollView::Init() {
         Managers::UI()
             .MakeSubItemAsync<EmoticonInventoryItem>(gridTransform)
             .Then(this, [this](Ref<EmoticonInventoryItem> cell) {
-                if (!cell) return;
-                cell->sceneObject->SetLocalScale(kOne);
-                cell->sceneObject->SetLocalPosition(kZero);
-                cell->sceneObject->SetActive(false);
-                items.push_back(cell);
-                if (items.size() == MAXITEMS) onCompletedInit();
+                // One that fails to load counts as come, and the tabs make do with the others.
+                if (cell) {
+                    cell->sceneObject->SetLocalScale(kOne);
+                    cell->sceneObject->SetLocalPosition(kZero);
+                    cell->sceneObject->SetActive(false);
+                    items.push_back(cell);
+                } else {
+                    Log::Error("EmoticonInventoryItem could not be loaded");
+                }
+                if (++arrived_ == MAXITEMS) onCompletedInit();
             });
     }
 }
 
 void EmoticonInventory_ScrollView::OnClickEmoticonTapButton(EmoticonSelectType group) const {
+    sceneObject->Get<ScrollView>()->ResetPosition();
     if (group != EmoticonSelectType::Common) Log::Info("{}", EnumName(group));
-    const std::vector<Emoticon> emoticons = EmoticonsOf(group);
-    if (emoticons.empty()) Log::Error("Emotion테이블에 없는 값");
+    const std::optional<std::vector<Emoticon>> emoticons = EmoticonsOf(group);
+    if (!emoticons) return Log::Error("Emotion테이블에 없는 값");
+    // Cells past the group's are hidden, so that a tab never shows another's emoticons.
     for (std::size_t i = 0; i < items.size(); ++i) {
-        items[i]->sceneObject->SetActive(i < emoticons.size());
-        if (i < emoticons.size()) items[i]->Init(emoticons[i].id, group, emoticons[i].sprite);
+        items[i]->sceneObject->SetActive(i < emoticons->size());
+        if (i < emoticons->size()) items[i]->Init(emoticons->at(i).id, group, emoticons->at(i).sprite);
     }
-    RefreshScrollView(static_cast<int>(emoticons.size()));
+    RefreshScrollView(group == EmoticonSelectType::Common ? kCommonTabPlaces : static_cast<int>(emoticons->size()));
 }
 
 void EmoticonInventory_ScrollView::RefreshScrollView(int itemCount) const {

@@ -38,4 +38,7 @@ public:
     // Goes back to the start of a list of this many cells.
     void RefreshScrollView(int itemCount) const;
     void DragScrollViewOnOff(int itemCount) const;
+
+private:
+    int arrived_ = 0;
 };
