@@ -44,7 +44,7 @@ protected:
         Step(20);
         std::vector<std::string> names;
         for (const Hand::Target& label : Hand::FindAll(cell + "/NickName_Label")) {
-            names.push_back(label->Get<Label>()->Text());
+            names.push_back(label->Get<Label>()->PlainText());
         }
         return names;
     }
@@ -84,6 +84,19 @@ TEST_F(SocialTest, TheNicknameFieldTakesOnlyWhatSignUpAllowsAndIsEmptiedBySendin
     Deliver(RequestFriendAdd, ERequestFriendAddResult::Success, "Second");
     EXPECT_EQ(Dismiss(), "A server error kept your friend request from reaching Player7.");
     EXPECT_FALSE(Hand::Sees("Notice_Label"));
+}
+
+TEST_F(SocialTest, NicknamesFromTheServerAreDrawnAsWritten) {
+    const std::string marked = "[FF0000]A[-][1";
+    DeliverList(FriendList, {marked});
+    EXPECT_THAT(Rows("FriendsItem"), ElementsAre(marked));
+    Deliver(RequestFriendAdd, ERequestFriendAddResult::AlreadyFriend, marked);
+    EXPECT_EQ(Dismiss(), marked + " is already your friend.");
+    hand.PressBack();
+
+    Settings::SetInt(SettingKey::kCustomRoomMySlotNumber, 1);
+    Deliver(InfoWaitingRoom, kRoom, 2, marked, State::Host, "Tester", State::Ready);
+    EXPECT_EQ(Seat(1), marked + " Host");
 }
 
 TEST_F(SocialTest, AListThatChangesWhileItIsBuiltEndsWithEachFriendOnce) {

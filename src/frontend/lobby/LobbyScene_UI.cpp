@@ -105,7 +105,7 @@ void LobbyScene_UI::Init() {
     if (Settings::Has(SettingKey::kProfilePictureInfo)) {
         ChangeProfilePicture(Settings::GetString(SettingKey::kProfilePictureInfo));
     }
-    GetLabel(Labels::NickName_Label)->SetText(Zarn_PlayerData::instance->nickName);
+    GetLabel(Labels::NickName_Label)->SetText(Label::Escape(Zarn_PlayerData::instance->nickName));
     RenewExpValue();
     startGameBtnOutlieEffect = GetButton(Buttons::StartGame_Btn)->sceneObject->Child("LobbyStart_fix");
     robotViewSection = Scenes::FindFirst<Zarn_LobbyRobotViewSection>();

@@ -49,8 +49,8 @@ void ProfilePopup::OnClose() {
 }
 
 void ProfilePopup::Show(const Define::ProfileData& profile) const {
-    GetLabel(Labels::Nickname_Label)->SetText(profile.nickname);
-    GetLabel(Labels::StateMSG_Label)->SetText(profile.StateMSG);
+    GetLabel(Labels::Nickname_Label)->SetText(Label::Escape(profile.nickname));
+    GetLabel(Labels::StateMSG_Label)->SetText(Label::Escape(profile.StateMSG));
     GetLabel(Labels::TotalPlayCount_Label)->SetText(std::to_string(profile.totalPlayCnt));
     GetLabel(Labels::DefeatPlayCount_Label)->SetText(std::to_string(profile.defeatCnt));
     GetLabel(Labels::WinPlayCount_Label)->SetText(std::to_string(profile.winCnt));

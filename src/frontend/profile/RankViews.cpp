@@ -41,7 +41,7 @@ void Rank_Popup::Init() {
     GetButton(Buttons::Exit_Btn)->onClick.Add(this, [this] { ClosePopupUI(); });
 
     const Ref<Zarn_PlayerData> player = Zarn_PlayerData::instance;
-    GetLabel(Labels::PlayerID_Label)->SetText(player->nickName);
+    GetLabel(Labels::PlayerID_Label)->SetText(Label::Escape(player->nickName));
     GetLabel(Labels::TotalGameCount_Label)->SetText(std::to_string(player->playCount));
     GetLabel(Labels::TotalKillCount_Label)->SetText(std::to_string(player->killCount));
     GetLabel(Labels::TotalPointCount_Label)->SetText(std::to_string(player->coinCount));
@@ -63,7 +63,7 @@ void RankUI::Describe(Description<RankUI>& type) {
 
 void RankUI::OnStart() {
     const Ref<Zarn_PlayerData> player = Zarn_PlayerData::instance;
-    playerNickName->SetText(player->nickName);
+    playerNickName->SetText(Label::Escape(player->nickName));
     playCount->SetText(std::to_string(player->playCount));
     kilCount->SetText(std::to_string(player->killCount));
     coinCount->SetText(std::to_string(player->coinCount));

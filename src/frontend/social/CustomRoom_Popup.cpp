@@ -48,7 +48,7 @@ void CustomRoomSeat::Show(const std::string& nickname, CustomRoomSlotState state
     const bool isTaken = state != CustomRoomSlotState::Empty;
     const bool isOwn = nickname == Zarn_PlayerData::instance->nickName;
     const SeatLook look = LookOf(state);
-    nickNameLabel->SetText(nickname);
+    nickNameLabel->SetText(Label::Escape(nickname));
     stateLabel->SetText(EnumName(state));
     levelLabel->SetText(kSeatLevel);
     levelLabel->sceneObject->Parent()->SetActive(isTaken);

@@ -17,7 +17,7 @@ constexpr int kAcceptRequest = 1;
 constexpr int kDenyRequest = 2;
 
 void ShowName(const UIBase& cell, const std::string& nickname) {
-    cell.GetLabel(NameLabels::NickName_Label)->SetText(nickname);
+    cell.GetLabel(NameLabels::NickName_Label)->SetText(Label::Escape(nickname));
 }
 
 void ShowLevel(const UIBase& cell, int level) {
