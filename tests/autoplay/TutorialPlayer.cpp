@@ -8,7 +8,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "foundation/managers/Managers.h"
+#include "foundation/options/LocalSettings.h"
 #include "foundation/options/MatchMode.h"
+#include "frontend/lobby/LobbyScene_UI.h"
 #include "frontend/tutorial/TutorialExplaination_Popup.h"
 #include "match/GameController.h"
 #include "match/Playfield.h"
@@ -136,11 +138,31 @@ void TutorialPlayer::ReadExplanation() {
     Ensure(TutorialData::S->curTutorialIdx == index, "a tap during the typing has skipped an explanation");
     client_.Screenshot(fmt::format("explanation{:02}", index));
     CheckLayout(index);
+    if (Hand::CanTap("NextModel_Btn")) TryTheNextRobot(index);
 
     client_.hand.Tap("TutorialExplaination_Popup/BG");
     const int next = TutorialData::S ? TutorialData::S->curTutorialIdx : kExplanations;
     Ensure(next == index + 1, "the closing tap has not led to the next explanation");
     client_.WaitUntil("the explanation to close", [popup] { return !popup; });
+}
+
+// Once round all four robots, back to the first, with the window left up.
+void TutorialPlayer::TryTheNextRobot(int index) {
+    for (int step = 1; step <= std::ssize(kRobotTypes); ++step) {
+        client_.hand.Tap("NextModel_Btn");
+        const auto shown = static_cast<RobotType>(step % std::ssize(kRobotTypes));
+        Ensure(LocalSettings::SelectedRobot() == shown,
+               fmt::format("the window's button has not shown the {}", EnumName(shown)));
+        Ensure(Hand::Sees("RobotName") &&
+                   Hand::FindAll("RobotName").front()->Get<Sprite>()->Name() == RobotNamePlate(shown),
+               "the lobby's name plate does not follow the window's button");
+        Ensure(static_cast<bool>(Explanation()) && TutorialData::S->curTutorialIdx == index,
+               "the window's button has closed the window");
+        if (step == 1) {
+            client_.Wait(0.5F);
+            client_.Screenshot(fmt::format("explanation{:02}-next-robot", index));
+        }
+    }
 }
 
 void TutorialPlayer::CheckLayout(int index) const {

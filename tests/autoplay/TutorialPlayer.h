@@ -24,6 +24,7 @@ private:
     void TakeStep();
     void ReadExplanation();
     void CheckLayout(int index) const;
+    void TryTheNextRobot(int index);
     void ChooseBehaviour(int round);
     void TouchOfferedTile(int round);
 

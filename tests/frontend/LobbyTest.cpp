@@ -2,11 +2,17 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "foundation/options/LocalSettings.h"
 #include "frontend/lobby/LobbyScene.h"
+#include "frontend/lobby/LobbyScene_UI.h"
 #include "frontend/lobby/Zarn_LobbyRobotViewSection.h"
+#include "game/GameTest.h"
 #include "game/MenuTest.h"
 #include "match/GameController.h"
+#include "match/tutorial/TutorialData.h"
+#include "match/tutorial/Zarn_TutorialManager.h"
+#include "support/Hand.h"
 #include "wire/ItemIds.h"
 
 namespace {
@@ -170,6 +176,40 @@ TEST_F(LobbyTest, AnUnclaimedAchievementIsMarkedWhenTheScreenComesBack) {
     Look("marked");
     Player()->OnAccomplishACH(ItemId::kFirstDailyAchievement);
     EXPECT_FALSE(isMarkedAfterAVisit());
+}
+
+// The lobby's part of the tutorial, as it follows the tutorial match.
+class LobbyTutorialTest : public GameTest {
+protected:
+    LobbyTutorialTest() {
+        LoadStartupData();
+        SignIn();
+        Settings::SetInt(SettingKey::kTutorialDone, 0);
+        Build(R"({"extends": "templates/Game/Core/TutorialData"})");
+        TutorialData::S->curTutorialIdx = kFirstLobbyExplanation;
+        Managers::Scene().LoadScene(Define::Scene::Lobby);
+    }
+
+    static constexpr int kFirstLobbyExplanation = 19;
+    Hand hand{[this] { Step(); }};
+};
+
+TEST_F(LobbyTutorialTest, TheFirstWindowsButtonStepsTheRobotOnAndAStepTutorialWithIt) {
+    Scenes::Load("scenes/StepTutorial", SceneMode::Additive);
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Zarn_TutorialManager::S); }));
+    Zarn_TutorialManager::S->TutorialStart("Marker");
+    hand.Tap("NextModel_Btn");
+    EXPECT_EQ(LocalSettings::SelectedRobot(), RobotType::Rirorar);
+    EXPECT_EQ(Hand::FindAll("RobotName").front()->Get<Sprite>()->Name(), RobotNamePlate(RobotType::Rirorar));
+    EXPECT_EQ(Zarn_TutorialManager::S->curContents->sceneObject->name, "Farewell");
+    EXPECT_EQ(TutorialData::S->curTutorialIdx, kFirstLobbyExplanation);
+
+    // The next window has no such button, and the window closes only by its own tap.
+    hand.Tap("TutorialExplaination_Popup/BG");
+    hand.Tap("TutorialExplaination_Popup/BG");
+    ASSERT_TRUE(StepUntil([] { return TutorialData::S->curTutorialIdx > kFirstLobbyExplanation; }));
+    ASSERT_TRUE(StepUntil([] { return Hand::Sees("TutorialExplaination_Popup/BG"); }));
+    EXPECT_FALSE(Hand::Sees("NextModel_Btn"));
 }
 
 }  // namespace

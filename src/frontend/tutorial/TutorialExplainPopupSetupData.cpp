@@ -45,6 +45,7 @@ void TutorialExplainPopupSetupData::Describe(Description<TutorialExplainPopupSet
         .Field("windowAnchor", &Data::windowAnchor)
         .Field("fontSize", &Data::fontSize)
         .Field("isButton", &Data::isButton)
+        .Field("hasNextModelButton", &Data::hasNextModelButton)
         .Field("isNeedArrow", &Data::isNeedArrow)
         .Field("arrowAnchor", &Data::arrowAnchor)
         .Field("arrowWidget", &Data::arrowWidget)

@@ -23,6 +23,9 @@ public:
     int fontSize = 34;
     // A tap closes it. Otherwise it stays up, and lets touches through once its text is typed.
     bool isButton = true;
+    // In the lobby: a button in the window that shows the next robot, so that the player can try the choice that it
+    // explains. It leaves the window up.
+    bool hasNextModelButton = false;
 
     bool isNeedArrow = false;
     // Where the arrow points, like windowAnchor, unless one of the following says what it points at.

@@ -8,6 +8,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Ui.h"
 #include "foundation/managers/Managers.h"
+#include "frontend/lobby/LobbyScene_UI.h"
+#include "frontend/lobby/Zarn_LobbyRobotViewSection.h"
 #include "frontend/tutorial/ArrowPlacement.h"
 #include "match/Playfield.h"
 #include "match/tutorial/TutorialData.h"
@@ -19,6 +21,7 @@
 namespace {
 
 enum class Labels { GuideLabel };
+enum class Buttons { NextModel_Btn };
 enum class SceneObjects { BlockBG, BG, ArrowSpriteAnimation, TapHint, Frame, Picture };
 
 constexpr float kSecondsPerStep = 0.03F;
@@ -119,6 +122,7 @@ void TutorialExplaination_Popup::Init() {
     UI_Popup::Init();
     TutorialData::S->isOnTutorialPopup = true;
     Bind<Label, Labels>();
+    Bind<Button, Buttons>();
     Bind<SceneObject, SceneObjects>();
 
     guideLabel = GetLabel(Labels::GuideLabel);
@@ -127,6 +131,7 @@ void TutorialExplaination_Popup::Init() {
     blockBGBtn = GetSceneObject(SceneObjects::BlockBG)->Get<Button>();
     spriteAnimation = GetSceneObject(SceneObjects::ArrowSpriteAnimation);
     for (const Ref<Button>& button : {bgButton, blockBGBtn}) button->onClick.Add(this, [this] { OnClickButton(); });
+    GetButton(Buttons::NextModel_Btn)->onClick.Add(this, [this] { OnClickNextModelButton(); });
     LetTapsReachBoard(false);
 }
 
@@ -145,6 +150,8 @@ void TutorialExplaination_Popup::SetWindow(Ref<TutorialExplainPopupSetupData> da
 
     bgButton->SetEnabled(data->isButton);
     blockBGBtn->SetEnabled(data->isButton);
+    GetButton(Buttons::NextModel_Btn)
+        ->sceneObject->SetActive(data->hasNextModelButton && Zarn_LobbyRobotViewSection::S);
     if (data->arrowTile) ShowRobotPanels(false);
     ShowText(data);
     OnUpdate();
@@ -191,6 +198,14 @@ void TutorialExplaination_Popup::OnClickButton() {
     TutorialData::S->isOnTutorialPopup = false;
     LetTapsReachBoard(true);
     ClosePopupUI();
+}
+
+void TutorialExplaination_Popup::OnClickNextModelButton() const {
+    const Ref<Zarn_LobbyRobotViewSection> robots = Zarn_LobbyRobotViewSection::S;
+    if (!robots) return;
+    robots->OnClickNextModelBtnforTutorial();
+    if (const Ref<LobbyScene_UI> lobby = Managers::UI().GetSceneUI<LobbyScene_UI>())
+        lobby->ChangeRobotNameLabelToSelectedRobot();
 }
 
 void TutorialExplaination_Popup::OnClose() {

@@ -21,6 +21,8 @@ public:
     void SetWindow(Ref<TutorialExplainPopupSetupData> data);
     void ShowText(Ref<TutorialExplainPopupSetupData> data) { StartRoutine(FlowText(data)); }
     void OnClickButton();
+    // The lobby's robot view steps on, and the lobby's name plate with it.
+    void OnClickNextModelButton() const;
     void OnClose() override;
 
 private:
