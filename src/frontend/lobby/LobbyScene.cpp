@@ -60,6 +60,7 @@ Ref<LobbyScene> LobbyScene::Current() {
 
 void LobbyScene::OnStart() {
     Settings::SetInt(SettingKey::kTrainingMode, 0);
+    Settings::SetInt(SettingKey::kIsCustomGame, 0);
     Settings::SetInt(SettingKey::kCustomRoomID, LocalSettings::kNoRoom);
     SceneType = Define::Scene::Lobby;
     StartRoutine(Open());
