@@ -82,7 +82,7 @@ void BatteryCharge::AddBatteryAndStartTimer() {
     Log::Warning("Battery count:{0}", earned);
     Log::Warning("Remain second {0}", remain);
     if (MissingBatteries() <= 0) return RegisterTime(now);
-    timer.StartTimer(remain);
+    timer.StartTimer(remain, now);
     Log::Warning("Time: {}", timer.ToString());
 }
 

@@ -20,6 +20,8 @@ public:
         void Play() { Seconds -= Time::kStep; }
         void Reset();
         void StartTimer(double seconds);
+        // The start is the server's to keep; the countdown needs only what is left of the period.
+        void StartTimer(double seconds, const DateTime& /*start*/) { StartTimer(seconds); }
         void SetTime(double seconds) { Seconds = seconds; }
         std::string ToString() const;
 

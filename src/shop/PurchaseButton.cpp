@@ -31,7 +31,7 @@ std::optional<InfoShop> PurchaseButton::GetItemFromDBManager() const {
 }
 
 void PurchaseButton::OnClickButton() const {
-    if (targetProductId == ItemId::kAdBattery) {
+    if (targetProductId == static_cast<int>(BatteryIDType::AdBattery)) {
         Managers::UI().ShowPopupUIAsync<ShowAdConfirm_Popup>();
     } else if (thisItemInfo) {
         Managers::Data().SetPurchaseProductInfo(*thisItemInfo, Zarn_Utils::GetEShopPurchaseWithId(targetProductId));

@@ -70,7 +70,7 @@ void BatteryShopItem::OnEnable() {
 }
 
 void BatteryShopItem::ShowAdOffer() {
-    if (GetID() != ItemId::kAdBattery) return;
+    if (GetID() != static_cast<int>(BatteryIDType::AdBattery)) return;
     const Ref<Zarn_PlayerData> player = Zarn_PlayerData::instance;
     const bool isOffered = player->remainAdCnt > 0 && !player->IsHavePackage(ItemId::kBatteryPackage);
     const bool isDue = AdCharge::instance->remainSecond <= 0;

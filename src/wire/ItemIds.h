@@ -14,7 +14,6 @@ constexpr int kFirstNormalAchievement = 2000001;
 constexpr int kNormalAchievementCount = 33;
 
 constexpr int kFirstBattery = 3000001;
-constexpr int kAdBattery = 3000006;
 constexpr int kFirstDiamond = 4000001;
 constexpr int kFirstFrameDecoration = 6000001;
 constexpr int kFirstGold = 7000001;
@@ -32,3 +31,6 @@ constexpr int kLastPackage = 8000006;
 constexpr int kFirstEmoticon = 9000001;
 
 }  // namespace ItemId
+
+// The battery products that the shop's table lists. The last is paid for by watching an ad rather than in a currency.
+enum class BatteryIDType { Battery1 = ItemId::kFirstBattery, Battery2, Battery3, Battery4, Battery5, AdBattery };
