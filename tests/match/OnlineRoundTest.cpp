@@ -194,6 +194,7 @@ TEST_F(OnlineRoundTest, APauseGivesUpTheRoundUntilASnapshotRebuildsIt) {
     EXPECT_EQ(Seat(3)->vp, 2);
     EXPECT_FALSE(Robot(3)->moduleCardExcutor->IsHaveModuleCard(Card::EMP));
     EXPECT_FALSE(Robot(4));
+    EXPECT_FALSE(Zarn_GamePlayData::S->IsRobotEverDied(4)) << "a destruction that the pause hid still counts";
     EXPECT_EQ(Tile(40)->timebombInstance->count, 2);
     EXPECT_EQ(Data().AmargeddonCount, 3);
     EXPECT_EQ(Data().AmargeddonPlayer, 1);

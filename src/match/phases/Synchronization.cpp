@@ -16,6 +16,7 @@
 #include "match/Playfield.h"
 #include "match/RobotSpawning.h"
 #include "match/SimulationObserver.h"
+#include "match/Zarn_GamePlayData.h"
 #include "match/Zarn_PlayerManager.h"
 #include "match/phases/WaitSync.h"
 #include "network/CommunicationInfo.h"
@@ -76,6 +77,8 @@ void RebuildPlayer(const PlayerData& record, const RobotData& robotRecord) {
     if (record.isRobotAlive) {
         RebuildRobot(player, robotRecord);
     } else if (const Ref<Zarn_Robot> robot = player->GetRobot()) {
+        // Destroyed while this client was away: it still counts against winning without dying.
+        Zarn_GamePlayData::S->RenewNumberOfDeadByRobot(player->playerNumber);
         robot->ForcedKillRobot();
     }
     // A client that was away has missed who came back. The server goes on to tell it who is away now.
