@@ -10,8 +10,12 @@
 #include "support/Hand.h"
 
 using enum EPacketType;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 using State = CustomRoomSlotState;
 
 namespace {
@@ -97,6 +101,14 @@ TEST_F(SocialTest, NicknamesFromTheServerAreDrawnAsWritten) {
     Settings::SetInt(SettingKey::kCustomRoomMySlotNumber, 1);
     Deliver(InfoWaitingRoom, kRoom, 2, marked, State::Host, "Tester", State::Ready);
     EXPECT_EQ(Seat(1), marked + " Host");
+}
+
+// Each row that fails to load is one failure, and the list is finished without it.
+TEST_F(SocialTest, RowsThatCannotBeLoadedAreLeftOut) {
+    AddContent("templates/UI/SubItem/FriendsItem.json", "{");
+    DeliverList(FriendList, {"A1", "B2", "C3"});
+    EXPECT_THAT(Rows("FriendsItem"), IsEmpty());
+    EXPECT_THAT(Failures::Take(), AllOf(SizeIs(3), Each(HasSubstr("FriendsItem.json"))));
 }
 
 TEST_F(SocialTest, AListThatChangesWhileItIsBuiltEndsWithEachFriendOnce) {

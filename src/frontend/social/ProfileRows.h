@@ -37,18 +37,24 @@ private:
             if (filled == cells_.size()) {
                 arriving_ = Managers::UI().MakeSubItemAsync<Cell>(root_);
                 co_await arriving_;
-                TakeArrival();
+                // The list goes on without a player whose cell fails to load.
+                if (!TakeArrival()) {
+                    Log::Error("The cell of {} could not be loaded", nickname);
+                    continue;
+                }
             }
             cells_.at(filled++)->SetInfo(profile);
         }
         DropFrom(filled);
     }
 
-    void TakeArrival() {
+    // False when no cell has come.
+    bool TakeArrival() {
         const Ref<Cell> cell = std::exchange(arriving_, {}).Get();
-        if (!cell) return;
+        if (!cell) return false;
         if (!cell->isInit) cell->Init();
         cells_.push_back(cell);
+        return true;
     }
 
     void DropFrom(std::size_t first) {
