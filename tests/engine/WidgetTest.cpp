@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -92,6 +93,52 @@ TEST_F(WidgetTest, GridClosesUpOverInactiveChildren) {
     EXPECT_THAT(Edges("C"), ElementsAre(-95, 5, -5, 95));
     root->Descendant("B")->SetActive(false);
     EXPECT_THAT(Edges("C"), ElementsAre(5, 105, 95, 195));
+}
+
+// What a walk down the tree finds must be what asking for each part finds, through a grid that skips an inactive child,
+// a turned and scaled object, and a panel further down that is faded out.
+TEST_F(WidgetTest, OneWalkPlacesAndShowsATreeAsAskingForEachPartDoes) {
+    Show(R"({"name": "Tag", "position": [300, 100], "rotation": [0, 0, 30], "scale": 0.5, "children": [
+                {"name": "Wide", "components": {"Widget": {"size": [200, 20]}}},
+                {"name": "Clear", "components": {"Widget": {"size": 900, "alpha": 0}}},
+                {"name": "Off", "active": false, "components": {"Widget": {"size": 900}}},
+                {"name": "Faded", "components": {"Panel": {"alpha": 0}}, "children": [
+                    {"name": "Hidden", "components": {"Widget": {"size": 900}}}]},
+                {"name": "Row", "position": [0, 400], "components": {"Widget": {"size": 100}, "Grid": {"cell": 100}},
+                 "children": [{"name": "Gone", "active": false}, {"name": "Cell", "components": {"Widget": {"size": 60}}},
+                              {"name": "Last", "components": {"Widget": {"size": 80}}}]}]})");
+    const Ref<SceneObject> tag = root->Descendant("Tag");
+    const auto edgesOf = [](const Rect& rect) {
+        const glm::ivec4 edges = glm::round(Vector4(Ui::ToUnits(rect.min), Ui::ToUnits(rect.max)));
+        return std::vector<int>{edges.x, edges.y, edges.z, edges.w};
+    };
+    const auto joined = [tag](std::initializer_list<std::string_view> names) {
+        Rect area = Ui::ScreenRect(tag->Descendant(*names.begin()));
+        for (const std::string_view name : names) area = area.Joined(Ui::ScreenRect(tag->Descendant(name)));
+        return area;
+    };
+
+    std::vector<std::string> visited;
+    Layout::ForEachPlacement(tag, [&](SceneObject& each, const Placement& placement) {
+        visited.push_back(each.name);
+        const Placement asked = Layout::PlacementOf(&each);
+        EXPECT_EQ(edgesOf(placement.toScreen.Around(placement.rect)), edgesOf(asked.toScreen.Around(asked.rect)))
+            << each.name;
+        EXPECT_EQ(placement.alpha, asked.alpha) << each.name;
+    });
+    EXPECT_THAT(visited, ElementsAre("Tag", "Wide", "Clear", "Faded", "Hidden", "Row", "Cell", "Last"));
+    EXPECT_NE(edgesOf(Ui::ScreenRect(tag->Descendant("Last"))), edgesOf(Ui::ScreenRect(tag->Descendant("Row"))));
+
+    EXPECT_EQ(edgesOf(Ui::ShownArea(tag)), edgesOf(joined({"Wide", "Row", "Cell", "Last"})));
+    EXPECT_TRUE(Ui::ShownArea(tag->Descendant("Faded")).IsEmpty());
+    root->Descendant("Faded")->Get<Panel>()->SetAlpha(1);
+    EXPECT_EQ(edgesOf(Ui::ShownArea(tag)), edgesOf(joined({"Wide", "Row", "Cell", "Last", "Hidden"})));
+    tag->SetActive(false);
+    EXPECT_TRUE(Ui::ShownArea(tag).IsEmpty());
+    // With no panel above, only what has a panel of its own shows.
+    tag->SetActive(true);
+    tag->SetParent(nullptr, Keep::LocalPose);
+    EXPECT_EQ(edgesOf(Ui::ShownArea(tag)), edgesOf(joined({"Hidden"})));
 }
 
 TEST_F(WidgetTest, TouchesGoToTheTopmostControlThatCanBeSeen) {

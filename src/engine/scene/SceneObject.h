@@ -145,6 +145,11 @@ public:
     }
 
     std::vector<Ref<Component>> Components() const;
+    // Without copying the list, for a visit that adds and removes no component.
+    template <class Visit>
+    void ForEachComponent(const Visit& visit) const {
+        for (const auto& component : components_) visit(*component);
+    }
     void Attach(std::unique_ptr<Component> component);
 
     // Calls the operation of this name on every component here that declares it. False when none does.

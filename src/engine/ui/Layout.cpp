@@ -1,7 +1,10 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Application.h"
@@ -15,24 +18,61 @@
 namespace engine::Layout {
 namespace {
 
+// What a kind of component is to layout. Worked out once for each class: a layout looks at every component of every
+// object it places, often many times a frame, and a dynamic_cast costs much more than a look-up.
+struct Roles {
+    bool widget = false;
+    bool control = false;
+    bool blocker = false;
+    bool scrollView = false;
+    bool anchor = false;
+    bool panel = false;
+    bool grid = false;
+};
+
+const Roles& RolesOf(Component& component) {
+    static std::unordered_map<const std::type_info*, Roles> known;
+    const auto [found, isNew] = known.try_emplace(&typeid(component));
+    if (isNew) {
+        found->second = {
+            .widget = dynamic_cast<Widget*>(&component) != nullptr,
+            .control = dynamic_cast<Control*>(&component) != nullptr,
+            .blocker = dynamic_cast<Blocker*>(&component) != nullptr,
+            .scrollView = dynamic_cast<ScrollView*>(&component) != nullptr,
+            .anchor = dynamic_cast<Anchor*>(&component) != nullptr,
+            .panel = dynamic_cast<Panel*>(&component) != nullptr,
+            .grid = dynamic_cast<Grid*>(&component) != nullptr,
+        };
+    }
+    return found->second;
+}
+
+bool HoldsPanel(const SceneObject& object) {
+    bool holds = false;
+    object.ForEachComponent([&holds](Component& component) { holds = holds || RolesOf(component).panel; });
+    return holds;
+}
+
 // An object's components, as far as layout cares.
 struct Node {
     explicit Node(SceneObject& sceneObject) : object(&sceneObject) {
-        for (const Ref<Component>& component : sceneObject.Components()) Sort(component.Get());
+        sceneObject.ForEachComponent([this](Component& component) { Sort(&component); });
     }
 
     void Sort(Component* component) {
-        if (auto* widget = dynamic_cast<Widget*>(component)) {
-            widgets.push_back(widget);
-        } else if (auto* control = dynamic_cast<Control*>(component)) {
+        const Roles& roles = RolesOf(*component);
+        if (roles.widget) {
+            widgets.push_back(static_cast<Widget*>(component));
+        } else if (roles.control) {
+            auto* control = static_cast<Control*>(component);
             // A blocker leaves touches to any other control of its object.
-            const bool followsBlocker = !controls.empty() && dynamic_cast<Blocker*>(controls.back());
+            const bool followsBlocker = !controls.empty() && RolesOf(*controls.back()).blocker;
             controls.insert(controls.end() - (followsBlocker ? 1 : 0), control);
-            if (!scrollView) scrollView = dynamic_cast<ScrollView*>(control);
+            if (!scrollView && roles.scrollView) scrollView = static_cast<ScrollView*>(control);
         } else {
-            if (!anchor) anchor = dynamic_cast<Anchor*>(component);
-            if (!panel) panel = dynamic_cast<Panel*>(component);
-            if (!grid) grid = dynamic_cast<Grid*>(component);
+            if (!anchor && roles.anchor) anchor = static_cast<Anchor*>(component);
+            if (!panel && roles.panel) panel = static_cast<Panel*>(component);
+            if (!grid && roles.grid) grid = static_cast<Grid*>(component);
         }
     }
 
@@ -233,14 +273,41 @@ void GrowBounds(const Node& node, const Placement& outer, std::optional<Rect>& b
 }  // namespace
 
 Placement PlacementOf(Ref<SceneObject> object) {
-    Node node(*object);
-    const bool outermost = !object->Parent() || (node.panel && !HasPanelAbove(*object));
-    if (outermost) return Place(node, Screen());
+    // Placing begins at the highest object of the chain up to the top that holds a panel, or else at the top, and
+    // goes down the chain from there: each object is looked at once, however deep the interface hangs.
+    constexpr std::size_t kUsualDepth = 16;
+    std::vector<SceneObject*> chain;
+    chain.reserve(kUsualDepth);
+    std::optional<std::size_t> highestPanel;
+    for (SceneObject* each = &*object; each; each = each->Parent().Get()) {
+        if (HoldsPanel(*each)) highestPanel = chain.size();
+        chain.push_back(each);
+    }
+    const std::size_t outermost = highestPanel.value_or(chain.size() - 1);
+    Node parent(*chain[outermost]);
+    Placement placement = Place(parent, Screen());
+    for (std::size_t i = outermost; i-- > 0;) {
+        Node node(*chain[i]);
+        const Placement outer = HandedDown(parent, placement, *node.object);
+        node.cell = CellOf(*node.object, parent, outer.area);
+        placement = Place(node, outer);
+        parent = std::move(node);
+    }
+    return placement;
+}
 
-    const Node parent(*object->Parent());
-    const Placement outer = HandedDown(parent, PlacementOf(object->Parent()), *object);
-    node.cell = CellOf(*object, parent, outer.area);
-    return Place(node, outer);
+void ForEachPlacement(Ref<SceneObject> object, const std::function<void(SceneObject&, const Placement&)>& visit) {
+    const auto walk = [&visit](const auto& self, const Node& node, const Placement& placement) -> void {
+        visit(*node.object, placement);
+        for (const Ref<SceneObject>& child : node.object->Children()) {
+            if (!child->IsActiveSelf()) continue;
+            Node below(*child);
+            const Placement outer = HandedDown(node, placement, *child);
+            below.cell = CellOf(*child, node, outer.area);
+            self(self, below, Place(below, outer));
+        }
+    };
+    walk(walk, Node(*object), PlacementOf(object));
 }
 
 std::vector<Shown> AllShown() {

@@ -2,6 +2,7 @@
 // costs nothing in a frame in which nothing is drawn or touched.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,9 @@ constexpr float kInvisibleAlpha = 0.002F;
 
 // Also for an inactive object, and for one that is below no panel.
 Placement PlacementOf(Ref<SceneObject> object);
+// The object and each object at or below it that GetAllInChildren looks at, depth first and in that order, with the
+// placement that PlacementOf gives it: one walk in place of a call for each.
+void ForEachPlacement(Ref<SceneObject> object, const std::function<void(SceneObject&, const Placement&)>& visit);
 
 // In drawing order. The pointers are good until the frame ends.
 std::vector<Shown> AllShown();

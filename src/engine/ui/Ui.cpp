@@ -176,6 +176,26 @@ bool IsShown(Ref<SceneObject> object) {
     return Layout::PlacementOf(object).alpha * (widget ? widget->Alpha() : 1) >= Layout::kInvisibleAlpha;
 }
 
+Rect ShownArea(Ref<SceneObject> object) {
+    Rect area{};
+    const auto include = [&area](const Rect& rect) {
+        if (!rect.IsEmpty()) area = area.IsEmpty() ? rect : area.Joined(rect);
+    };
+    // Below a panel, so is everything under it, and what is shown follows from one walk down.
+    if (object->IsActive() && object->GetInParents<Panel>()) {
+        Layout::ForEachPlacement(object, [&include](SceneObject& each, const Placement& placement) {
+            const Ref<Widget> widget = each.Get<Widget>();
+            if (!widget || each.IsDoomed() || placement.alpha * widget->Alpha() < Layout::kInvisibleAlpha) return;
+            include(placement.toScreen.Around(placement.rect));
+        });
+        return area;
+    }
+    for (const Ref<Widget>& part : object->GetAllInChildren<Widget>()) {
+        if (IsShown(part->sceneObject)) include(ScreenRect(part->sceneObject));
+    }
+    return area;
+}
+
 std::vector<Ref<Widget>> ShownWidgets() {
     std::vector<Ref<Widget>> widgets;
     for (const Shown& shown : Layout::AllShown())

@@ -45,6 +45,8 @@ bool TookAnyTouch();
 Rect ScreenRect(Ref<SceneObject> object);
 // Active, below a panel and not fully transparent. It may still be covered, or scrolled out of view.
 bool IsShown(Ref<SceneObject> object);
+// Around what is shown (as IsShown says) of the widgets at and below the object; empty if none is.
+Rect ShownArea(Ref<SceneObject> object);
 // In drawing order.
 std::vector<Ref<Widget>> ShownWidgets();
 // Label::Flaws of every label at or below the object, inactive ones too, each with its path.

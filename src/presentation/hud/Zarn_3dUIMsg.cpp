@@ -51,22 +51,6 @@ void Zarn_3dUIMsg::KeepApparentSize() const {
     bg->sceneObject->SetLocalScale(originBGScale * distance * kScalePerDistance);
 }
 
-namespace {
-
-// In window pixels, around what shows of the tag; empty if nothing does.
-Rect ShownArea(Ref<SceneObject> tag) {
-    Rect area{};
-    for (const Ref<Widget>& part : tag->GetAllInChildren<Widget>()) {
-        if (!Ui::IsShown(part->sceneObject)) continue;
-        const Rect rect = Ui::ScreenRect(part->sceneObject);
-        if (rect.IsEmpty()) continue;
-        area = area.IsEmpty() ? rect : area.Joined(rect);
-    }
-    return area;
-}
-
-}  // namespace
-
 float Zarn_3dUIMsg::MissingClearance() const {
     // In pixels.
     constexpr float kGap = 4;
@@ -77,7 +61,7 @@ float Zarn_3dUIMsg::MissingClearance() const {
     float needed = 0;
     for (const Zarn_RobotPanel* panel : Zarn_RobotPanel::Running()) {
         const bool isOwn = panel->tag == tag_;
-        const Rect covered = ShownArea(panel->tag);
+        const Rect covered = Ui::ShownArea(panel->tag);
         const bool isBeside = message.max.x <= covered.min.x || message.min.x >= covered.max.x;
         if (covered.IsEmpty() || isBeside || message.min.y >= covered.max.y + kGap) continue;
         // Another robot's tag only when the message is on it, and then not at the price of leaving the screen.
