@@ -19,13 +19,30 @@ std::vector<Collider*> colliders;
 std::vector<RigidBody*> bodies;
 Contacts contacts;
 
-void FindContactsOf(const SceneObject& moving, Collider& own, Contacts& found) {
+// A running collider as one report sees it. Its object and shape are looked up once for the whole report, which tests
+// every trigger of a moving object against every collider.
+struct Entry {
+    Collider* collider;
+    const SceneObject* object;
+    const Shape* shape = nullptr;
+
+    const Shape& WorldShape() {
+        if (!shape) shape = &collider->WorldShape();
+        return *shape;
+    }
+};
+// Kept from one report to the next, so that a report allocates nothing for it.
+std::vector<Entry> entries;
+
+void FindContactsOf(const SceneObject& moving, Entry& own, Contacts& found) {
     const Shape& shape = own.WorldShape();
-    for (Collider* other : colliders) {
-        if (!own.isTrigger && !other->isTrigger) continue;
-        if (other->sceneObject.Get() == &moving || !shape.Overlaps(other->WorldShape())) continue;
-        Collider* older = own.Serial() < other->Serial() ? &own : other;
-        Collider* newer = older == other ? &own : other;
+    for (Entry& other : entries) {
+        if (!own.collider->isTrigger && !other.collider->isTrigger) continue;
+        if (other.object == &moving || !shape.SpheresMeet(other.WorldShape()) || !shape.Overlaps(other.WorldShape())) {
+            continue;
+        }
+        Collider* older = own.collider->Serial() < other.collider->Serial() ? own.collider : other.collider;
+        Collider* newer = older == other.collider ? own.collider : other.collider;
         found[{older->Serial(), newer->Serial()}] = {older, newer};
     }
 }
@@ -57,11 +74,13 @@ const std::vector<Collider*>& Colliders() {
 }
 
 void ReportNewContacts() {
+    entries.clear();
+    for (Collider* collider : colliders) entries.push_back({collider, collider->sceneObject.Get()});
     Contacts now;
     for (const RigidBody* body : bodies) {
         const SceneObject* moving = body->sceneObject.Get();
-        for (Collider* collider : colliders) {
-            if (collider->sceneObject.Get() == moving) FindContactsOf(*moving, *collider, now);
+        for (Entry& entry : entries) {
+            if (entry.object == moving) FindContactsOf(*moving, entry, now);
         }
     }
     Contacts entered = now;

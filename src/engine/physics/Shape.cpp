@@ -73,9 +73,7 @@ Vector3 Shape::ClosestPoint(const Vector3& point) const {
 }
 
 bool Shape::Overlaps(const Shape& other) const {
-    const float reach = radius + other.radius;
-    // Written so that a shape at an invalid position overlaps nothing.
-    if (!(Squared(other.center - center) <= reach * reach)) return false;
+    if (!SpheresMeet(other)) return false;
     if (isBox && other.isBox) return BoxesOverlap(*this, other);
     if (isBox) return Squared(ClosestPoint(other.center) - other.center) <= other.radius * other.radius;
     return !other.isBox || other.Overlaps(*this);

@@ -19,6 +19,13 @@ struct Shape {
     glm::mat3 axes{1};
 
     Vector3 ClosestPoint(const Vector3& point) const;
+    // Whether the spheres around the two meet, as Overlaps first asks: false for most pairs, and cheap.
+    bool SpheresMeet(const Shape& other) const {
+        const float reach = radius + other.radius;
+        const Vector3 between = other.center - center;
+        // Written so that a shape at an invalid position meets nothing.
+        return glm::dot(between, between) <= reach * reach;
+    }
     bool Overlaps(const Shape& other) const;
     // How far along the ray (of unit direction) it enters; nothing for a ray that misses or starts inside.
     std::optional<float> Entry(const Ray& ray) const;
