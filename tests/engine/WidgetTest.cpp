@@ -125,6 +125,11 @@ TEST_F(WidgetTest, OneWalkPlacesAndShowsATreeAsAskingForEachPartDoes) {
         EXPECT_EQ(edgesOf(placement.toScreen.Around(placement.rect)), edgesOf(asked.toScreen.Around(asked.rect)))
             << each.name;
         EXPECT_EQ(placement.alpha, asked.alpha) << each.name;
+        if (each.Parent() && &each != tag.Get()) {
+            const Placement below = Layout::PlacementBelow(Layout::PlacementOf(each.Parent()), &each);
+            EXPECT_EQ(edgesOf(below.toScreen.Around(below.rect)), edgesOf(asked.toScreen.Around(asked.rect)))
+                << each.name;
+        }
     });
     EXPECT_THAT(visited, ElementsAre("Tag", "Wide", "Clear", "Faded", "Hidden", "Row", "Cell", "Last"));
     EXPECT_NE(edgesOf(Ui::ScreenRect(tag->Descendant("Last"))), edgesOf(Ui::ScreenRect(tag->Descendant("Row"))));
@@ -139,6 +144,10 @@ TEST_F(WidgetTest, OneWalkPlacesAndShowsATreeAsAskingForEachPartDoes) {
     tag->SetActive(true);
     tag->SetParent(nullptr, Keep::LocalPose);
     EXPECT_EQ(edgesOf(Ui::ShownArea(tag)), edgesOf(joined({"Hidden"})));
+    // Now the outermost panel, which is laid out on the screen whatever it hangs under.
+    const Placement outermost = Layout::PlacementBelow(Layout::PlacementOf(tag), tag->Child("Faded"));
+    const Placement asked = Layout::PlacementOf(tag->Child("Faded"));
+    EXPECT_EQ(edgesOf(outermost.toScreen.Around(outermost.area)), edgesOf(asked.toScreen.Around(asked.area)));
 }
 
 TEST_F(WidgetTest, TouchesGoToTheTopmostControlThatCanBeSeen) {

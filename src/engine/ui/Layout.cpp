@@ -296,6 +296,22 @@ Placement PlacementOf(Ref<SceneObject> object) {
     return placement;
 }
 
+bool IsBelowPanel(const SceneObject& object) {
+    for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
+        if (HoldsPanel(*each)) return true;
+    }
+    return false;
+}
+
+Placement PlacementBelow(const Placement& parentPlacement, Ref<SceneObject> object) {
+    Node node(*object);
+    if (node.panel && !IsBelowPanel(*object->Parent())) return Place(node, Screen());
+    const Node parent(*object->Parent());
+    const Placement outer = HandedDown(parent, parentPlacement, *object);
+    node.cell = CellOf(*object, parent, outer.area);
+    return Place(node, outer);
+}
+
 void ForEachPlacement(Ref<SceneObject> object, const std::function<void(SceneObject&, const Placement&)>& visit) {
     const auto walk = [&visit](const auto& self, const Node& node, const Placement& placement) -> void {
         visit(*node.object, placement);

@@ -47,9 +47,14 @@ constexpr float kInvisibleAlpha = 0.002F;
 
 // Also for an inactive object, and for one that is below no panel.
 Placement PlacementOf(Ref<SceneObject> object);
+// The same as PlacementOf(object), from what PlacementOf gave for the object's parent: for several children of one
+// object, without going up to the top for each.
+Placement PlacementBelow(const Placement& parentPlacement, Ref<SceneObject> object);
 // The object and each object at or below it that GetAllInChildren looks at, depth first and in that order, with the
 // placement that PlacementOf gives it: one walk in place of a call for each.
 void ForEachPlacement(Ref<SceneObject> object, const std::function<void(SceneObject&, const Placement&)>& visit);
+// Whether a panel is on the object or above it, as GetInParents<Panel> tells, but quicker.
+bool IsBelowPanel(const SceneObject& object);
 
 // In drawing order. The pointers are good until the frame ends.
 std::vector<Shown> AllShown();

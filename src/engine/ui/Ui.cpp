@@ -171,7 +171,7 @@ Rect ScreenRect(Ref<SceneObject> object) {
 }
 
 bool IsShown(Ref<SceneObject> object) {
-    if (!object || !object->IsActive() || object->IsDoomed() || !object->GetInParents<Panel>()) return false;
+    if (!object || !object->IsActive() || object->IsDoomed() || !Layout::IsBelowPanel(*object)) return false;
     const Ref<Widget> widget = object->Get<Widget>();
     return Layout::PlacementOf(object).alpha * (widget ? widget->Alpha() : 1) >= Layout::kInvisibleAlpha;
 }
@@ -182,7 +182,7 @@ Rect ShownArea(Ref<SceneObject> object) {
         if (!rect.IsEmpty()) area = area.IsEmpty() ? rect : area.Joined(rect);
     };
     // Below a panel, so is everything under it, and what is shown follows from one walk down.
-    if (object->IsActive() && object->GetInParents<Panel>()) {
+    if (object->IsActive() && Layout::IsBelowPanel(*object)) {
         Layout::ForEachPlacement(object, [&include](SceneObject& each, const Placement& placement) {
             const Ref<Widget> widget = each.Get<Widget>();
             if (!widget || each.IsDoomed() || placement.alpha * widget->Alpha() < Layout::kInvisibleAlpha) return;

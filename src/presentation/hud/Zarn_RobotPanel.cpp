@@ -1,6 +1,7 @@
 #include "presentation/hud/Zarn_RobotPanel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -8,6 +9,7 @@
 #include "engine/content/Description.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "foundation/Define.h"
@@ -194,13 +196,23 @@ void Zarn_RobotPanel::ArrangeTags() {
 }
 
 Rect Zarn_RobotPanel::TagArea() const {
-    const auto unitsOf = [](const Ref<SceneObject>& part) {
-        const Rect pixels = Ui::ScreenRect(part);
-        return Rect{Ui::ToUnits(pixels.min), Ui::ToUnits(pixels.max)};
+    const std::array<Ref<SceneObject>, 3> parts{hpSprites.front()->sceneObject->Parent(),
+                                                orderNumberLabel->sceneObject->Parent(),
+                                                ownMark->IsActive() ? ownMark : IDLabel->sceneObject};
+    // The parts hang right under the tag, which is laid out once for the three.
+    const Placement above = Layout::PlacementOf(tag);
+    const auto unitsOf = [&](std::size_t i) {
+        const Ref<SceneObject>& part = parts[i];
+        Rect rect{};
+        if (part->Parent() == tag) {
+            const Placement placement = Layout::PlacementBelow(above, part);
+            rect = placement.toScreen.Around(placement.rect);
+        } else {
+            rect = Ui::ScreenRect(part);
+        }
+        return Rect{Ui::ToUnits(rect.min), Ui::ToUnits(rect.max)};
     };
-    Rect area = unitsOf(hpSprites.front()->sceneObject->Parent())
-                    .Joined(unitsOf(orderNumberLabel->sceneObject->Parent()))
-                    .Joined(unitsOf(ownMark->IsActive() ? ownMark : IDLabel->sceneObject));
+    Rect area = unitsOf(0).Joined(unitsOf(1)).Joined(unitsOf(2));
     area.min.y -= lift_;
     area.max.y -= lift_;
     return area;
