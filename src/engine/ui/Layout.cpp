@@ -202,7 +202,7 @@ std::optional<Rect> CellOf(const SceneObject& child, const Node& parent, const R
 }
 
 bool HasPanelAbove(const SceneObject& object) {
-    return object.Parent() && object.Parent()->GetInParents<Panel>();
+    return object.Parent() && IsBelowPanel(*object.Parent());
 }
 
 class Collector {
